@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/paquets.sh
+installer_paquets
+construire
+cd build
+ctest --output-on-failure -j"$(nproc)"

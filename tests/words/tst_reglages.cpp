@@ -1,0 +1,117 @@
+// The settings record: 40 little-endian bytes whose reserved part passes from
+// the last read to the next write untouched.
+#include <QtTest>
+
+#include "outils_test.h"
+#include "words/erreur_es.h"
+#include "words/reglages.h"
+
+namespace {
+QString erreur_de(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const Erreur_es& e) {
+    return QString::fromStdString(e.what());
+  }
+  return {};
+}
+
+QByteArray octets_de(const Reglages& r) {
+  auto o = Octets_reglages(r);
+  return QByteArray(reinterpret_cast<const char*>(o.data()), int(o.size()));
+}
+}  // namespace
+
+class TestReglages : public QObject {
+  Q_OBJECT
+private slots:
+  void dispositionDesOctets() {
+    Reglages r;
+    r.Son = 1;
+    r.Nombre_lettres = 7;
+    r.Intervalle = 600;
+    r.Niveau = Niveau_perso;
+    r.Avec_perso = -2;
+    QByteArray o = octets_de(r);
+    QCOMPARE(o.size(), 40);
+    QCOMPARE(o.mid(0, 20).toHex(), QByteArray("01000000070000005802000004000000feffffff"));
+    QCOMPARE(o.mid(20), QByteArray(20, 0));
+  }
+
+  void aller_retourGardeLesReserves() {
+    test::Dossier_de_travail dossier;
+    QByteArray fichier;
+    for (int i = 0; i < 44; ++i) fichier += char(0xA0 + i);  // 44 bytes: only 40 count
+    test::ecrire("data", fichier);
+    Reglages image;
+    Lire_reglages(image);
+    image.Son = 2;
+    image.Nombre_lettres = 8;
+    image.Intervalle = 50;
+    image.Niveau = Niveau_complet;
+    image.Avec_perso = 1;
+    Ecrire_reglages(image);
+    QByteArray ecrit = test::lire("data");
+    QCOMPARE(ecrit.size(), 40);
+    QCOMPARE(ecrit.mid(20), fichier.mid(20, 20));
+    Reglages relu;
+    Lire_reglages(relu);
+    QCOMPARE(relu.Intervalle, 50);
+    QCOMPARE(relu.Niveau, Niveau_complet);
+  }
+
+  void fichiersAbimes_data() {
+    QTest::addColumn<int>("taille");  // -1: no file
+    QTest::addColumn<QString>("erreur");
+    QTest::newRow("missing") << -1 << "Fichier introuvable";
+    QTest::newRow("39 bytes") << 39 << "Lecture au delà de la fin de fichier";
+    QTest::newRow("empty") << 0 << "Lecture au delà de la fin de fichier";
+    QTest::newRow("40 bytes") << 40 << "";
+  }
+  void fichiersAbimes() {
+    QFETCH(int, taille);
+    QFETCH(QString, erreur);
+    test::Dossier_de_travail dossier;
+    if (taille >= 0) test::ecrire("data", QByteArray(taille, 7));
+    Reglages image;
+    image.Son = 42;
+    QCOMPARE(erreur_de([&] { Lire_reglages(image); }), erreur);
+    // A failed read leaves the image as it was.
+    QCOMPARE(image.Son, erreur.isEmpty() ? 0x07070707 : 42);
+    QVERIFY(taille >= 0 || !QFile::exists("data"));
+  }
+
+  void fichierInalterable() {
+    test::Dossier_de_travail dossier;
+    QByteArray avant(40, 3);
+    test::ecrire("data", avant);
+    if (!test::rendre_inalterable("data")) QSKIP("chattr +i is not available here: cannot make a file unwritable as root");
+    Reglages image;
+    QString lecture = erreur_de([&] { Lire_reglages(image); });
+    QString ecriture = erreur_de([&] { Ecrire_reglages(image); });
+    test::rendre_inalterable("data", false);
+    QCOMPARE(lecture, QString("Accès au fichier refusé"));
+    QCOMPARE(ecriture, QString("Accès au fichier refusé"));
+    QCOMPARE(test::lire("data"), avant);
+  }
+
+  void textesDErreur_data() {
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("ENOENT") << ENOENT << "Fichier introuvable.";
+    QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << "Nom de fichier incorrect.";
+    QTest::newRow("EMFILE") << EMFILE << "Trop de fichiers ouverts.";
+    QTest::newRow("EACCES") << EACCES << "Accès au fichier refusé.";
+    QTest::newRow("EROFS") << EROFS << "Accès au fichier refusé.";
+    QTest::newRow("ENOSPC") << ENOSPC << "Disque plein.";
+    QTest::newRow("EIO") << EIO << "Erreur E/S 5.";
+  }
+  void textesDErreur() {
+    QFETCH(int, numero);
+    QFETCH(QString, texte);
+    QCOMPARE(QString::fromStdString(Texte_boite(Erreur_es::depuis_errno(numero).what())), texte);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestReglages)
+#include "tst_reglages.moc"

@@ -1,0 +1,56 @@
+#include "words/erreur_es.h"
+
+#include <cerrno>
+
+Erreur_es::Erreur_es(int code) : std::runtime_error(Texte_erreur(code)), code_(code) {}
+
+Erreur_es::Erreur_es(int code, const std::string& texte) : std::runtime_error(texte), code_(code) {}
+
+Erreur_es Erreur_es::autre(int numero) {
+  // System numbers overlap the game's own codes (EIO is 5): the text is
+  // fixed here so that it can never read as another error.
+  return Erreur_es(numero, "Erreur E/S " + std::to_string(numero));
+}
+
+Erreur_es Erreur_es::depuis_errno(int numero) {
+  switch (numero) {
+    case ENOENT:
+      return Erreur_es(Es_introuvable);
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EINVAL:
+      return Erreur_es(Es_nom_incorrect);
+    case EMFILE:
+    case ENFILE:
+      return Erreur_es(Es_trop_de_fichiers);
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+      return Erreur_es(Es_acces_refuse);
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return Erreur_es(Es_disque_plein);
+    default:
+      return autre(numero);
+  }
+}
+
+std::string Texte_erreur(int code) {
+  switch (code) {
+    case Es_introuvable: return "Fichier introuvable";
+    case Es_nom_incorrect: return "Nom de fichier incorrect";
+    case Es_trop_de_fichiers: return "Trop de fichiers ouverts";
+    case Es_acces_refuse: return "Accès au fichier refusé";
+    case Es_fin_de_fichier: return "Lecture au delà de la fin de fichier";
+    case Es_disque_plein: return "Disque plein";
+    case Es_saisie_numerique: return "Saisie numérique incorrecte";
+    default: return "Erreur E/S " + std::to_string(code);
+  }
+}
+
+std::string Texte_boite(const std::string& texte) {
+  if (!texte.empty() && texte.back() == '.') return texte;
+  return texte + '.';
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Input/output failures of the game's files, carried with the French text
+// that the player sees in the error box.
+
+#include <stdexcept>
+#include <string>
+
+// Error numbers as the game reports them. Codes that have no text of their
+// own are shown as "Erreur E/S <code>".
+enum Code_es : int {
+  Es_introuvable = 2,
+  Es_nom_incorrect = 3,
+  Es_trop_de_fichiers = 4,
+  Es_acces_refuse = 5,
+  Es_fin_de_fichier = 100,
+  Es_disque_plein = 101,
+  Es_saisie_numerique = 106,
+};
+
+class Erreur_es : public std::runtime_error {
+public:
+  explicit Erreur_es(int code);
+  int code() const { return code_; }
+  // A system error with no text of its own: "Erreur E/S <numero>".
+  static Erreur_es autre(int numero);
+
+  // The system's error number turned into the game's code.
+  static Erreur_es depuis_errno(int numero);
+
+private:
+  Erreur_es(int code, const std::string& texte);
+  int code_;
+};
+
+// The French text of a code, without the full stop.
+std::string Texte_erreur(int code);
+
+// The text as the error box shows it: a full stop is added when missing.
+std::string Texte_boite(const std::string& texte);

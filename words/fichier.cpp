@@ -1,0 +1,116 @@
+#include "words/fichier.h"
+
+#include "words/erreur_es.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+Crochet_ecriture crochet_courant = nullptr;
+
+void etape(const char* nom) {
+  if (crochet_courant) crochet_courant(nom);
+}
+
+std::string repertoire_de(const std::string& chemin) {
+  auto barre = chemin.rfind('/');
+  if (barre == std::string::npos) return ".";
+  if (barre == 0) return "/";
+  return chemin.substr(0, barre);
+}
+}  // namespace
+
+void Definir_crochet_ecriture(Crochet_ecriture crochet) { crochet_courant = crochet; }
+
+Fichier::Fichier(const std::string& chemin, int drapeaux) {
+  do {
+    fd_ = ::open(chemin.c_str(), drapeaux | O_CLOEXEC, 0666);
+  } while (fd_ < 0 && errno == EINTR);
+  if (fd_ < 0) throw Erreur_es::depuis_errno(errno);
+}
+
+Fichier::~Fichier() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t Fichier::lire(char* tampon, std::size_t n) {
+  std::size_t total = 0;
+  while (total < n) {
+    ssize_t lu = ::read(fd_, tampon + total, n - total);
+    if (lu < 0) {
+      if (errno == EINTR) continue;
+      throw Erreur_es::depuis_errno(errno);
+    }
+    if (lu == 0) break;
+    total += static_cast<std::size_t>(lu);
+  }
+  return total;
+}
+
+void Fichier::fermer() {
+  int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 && errno != EINTR) throw Erreur_es::depuis_errno(errno);
+}
+
+void Ecrire_atomique(const std::string& chemin, std::string_view contenu) {
+  // A file the player made read-only stays untouched, as it would if it were
+  // rewritten in place.
+  struct stat ancien {};
+  bool existe = ::stat(chemin.c_str(), &ancien) == 0;
+  if (existe && S_ISDIR(ancien.st_mode)) throw Erreur_es::depuis_errno(EISDIR);
+  if (existe && ::access(chemin.c_str(), W_OK) != 0) throw Erreur_es::depuis_errno(errno);
+
+  std::string modele = repertoire_de(chemin) + "/.kadro-XXXXXX";
+  int fd = ::mkstemp(modele.data());
+  if (fd < 0) throw Erreur_es::depuis_errno(errno);
+  auto abandonner = [&](int numero) {
+    ::close(fd);
+    ::unlink(modele.c_str());
+    throw Erreur_es::depuis_errno(numero);
+  };
+
+  mode_t mode = 0644;
+  if (existe) {
+    mode = ancien.st_mode & 07777;
+  } else {
+    mode_t masque = ::umask(0);
+    ::umask(masque);
+    mode = 0666 & ~masque;
+  }
+  if (::fchmod(fd, mode) != 0) abandonner(errno);
+
+  etape("ouvert");
+  std::size_t ecrit = 0;
+  while (ecrit < contenu.size()) {
+    ssize_t n = ::write(fd, contenu.data() + ecrit, contenu.size() - ecrit);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      abandonner(errno);
+    }
+    ecrit += static_cast<std::size_t>(n);
+    etape("ecrit");
+  }
+  if (::fsync(fd) != 0) abandonner(errno);
+  etape("synchronise");
+  if (::close(fd) != 0) {
+    int numero = errno;
+    ::unlink(modele.c_str());
+    throw Erreur_es::depuis_errno(numero);
+  }
+  if (::rename(modele.c_str(), chemin.c_str()) != 0) {
+    int numero = errno;
+    ::unlink(modele.c_str());
+    throw Erreur_es::depuis_errno(numero);
+  }
+  etape("remplace");
+  // The new name must survive a crash too.
+  int rep = ::open(repertoire_de(chemin).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (rep >= 0) {
+    ::fsync(rep);
+    ::close(rep);
+  }
+}

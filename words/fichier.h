@@ -1,0 +1,35 @@
+#pragma once
+// Low-level file steps shared by the readers and writers of the game's files.
+// Every step is checked and a failure raises Erreur_es.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// An open file descriptor closed on destruction.
+class Fichier {
+public:
+  Fichier(const std::string& chemin, int drapeaux);
+  ~Fichier();
+  Fichier(const Fichier&) = delete;
+  Fichier& operator=(const Fichier&) = delete;
+
+  // Reads up to n bytes; returns fewer only at the end of the file.
+  std::size_t lire(char* tampon, std::size_t n);
+  void fermer();
+  int fd() const { return fd_; }
+
+private:
+  int fd_ = -1;
+};
+
+// Replaces the file at chemin with contenu, whole or not at all: the new
+// content goes to a temporary file in the same directory, is flushed to disk,
+// and only then takes the old file's place. On any failure the old file is
+// left as it was and the error is raised.
+void Ecrire_atomique(const std::string& chemin, std::string_view contenu);
+
+// Test hook: called between the steps of Ecrire_atomique with the step's
+// name, so that a test can fail or stop a save at a chosen point.
+using Crochet_ecriture = void (*)(const char* etape);
+void Definir_crochet_ecriture(Crochet_ecriture crochet);
