@@ -1,0 +1,47 @@
+#include "platform/boites.h"
+
+#include "words/erreur_es.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+Intercepteur_boites intercepteur_courant;
+
+QString titre_application() {
+  QString t = QApplication::applicationDisplayName();
+  return t.isEmpty() ? QApplication::applicationName() : t;
+}
+
+void montrer(QWidget* parent, Genre_boite genre, const QString& titre, const QString& texte) {
+  if (intercepteur_courant) {
+    intercepteur_courant(genre, titre, texte);
+    return;
+  }
+  QMessageBox boite(genre == Genre_boite::Erreur ? QMessageBox::Critical : QMessageBox::NoIcon, titre,
+                    texte, QMessageBox::Ok, parent);
+  boite.setWindowFlag(Qt::WindowStaysOnTopHint);
+  boite.exec();
+}
+}  // namespace
+
+void Definir_intercepteur_boites(Intercepteur_boites intercepteur) {
+  intercepteur_courant = std::move(intercepteur);
+}
+
+void Boite_erreur(QWidget* parent, const QString& texte) {
+  montrer(parent, Genre_boite::Erreur, titre_application(),
+          QString::fromStdString(Texte_boite(texte.toStdString())));
+}
+
+void Boite_erreur(QWidget* parent, const Erreur_es& erreur) {
+  Boite_erreur(parent, QString::fromStdString(erreur.what()));
+}
+
+void Boite_message(QWidget* parent, const QString& texte) {
+  montrer(parent, Genre_boite::Message, titre_application(), texte);
+}
+
+void Boite_message_titre(QWidget* parent, const QString& titre, const QString& texte) {
+  montrer(parent, Genre_boite::Message, titre, texte);
+}

@@ -1,0 +1,163 @@
+#include "platform/controles.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QImage>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPixmap>
+
+Etiquette::Etiquette(QWidget* parent) : QLabel(parent) {
+  setMouseTracking(true);
+  setAlignment(Qt::AlignCenter);
+}
+
+void Etiquette::Legende(const QString& texte) {
+  setText(texte);
+  if (taille_auto_) adjustSize();
+}
+
+void Etiquette::Couleur_fond(const QColor& couleur) {
+  QPalette p = palette();
+  p.setColor(QPalette::Window, couleur);
+  setPalette(p);
+  setAutoFillBackground(couleur.alpha() != 0);
+}
+
+void Etiquette::Couleur_texte(const QColor& couleur) {
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, couleur);
+  setPalette(p);
+}
+
+QColor Etiquette::Couleur_fond() const { return palette().color(QPalette::Window); }
+QColor Etiquette::Couleur_texte() const { return palette().color(QPalette::WindowText); }
+
+void Etiquette::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && isEnabled()) {
+    e->accept();
+    emit clic();
+    return;
+  }
+  QLabel::mousePressEvent(e);
+}
+
+void Etiquette::mouseMoveEvent(QMouseEvent* e) {
+  // A disabled control shows no hover text: the move counts as one over
+  // the window.
+  if (isEnabled() && isSignalConnected(QMetaMethod::fromSignal(&Etiquette::survol))) {
+    e->accept();
+    emit survol();
+    return;
+  }
+  e->ignore();
+}
+
+namespace {
+QString famille_arial = QStringLiteral("Arial");
+QString famille_sans = QStringLiteral("MS Sans Serif");
+}  // namespace
+
+QFont Police(const char* famille, int hauteur_px, bool gras, bool souligne) {
+  // The bundled faces are used by name so that every machine draws the same,
+  // whatever fonts it has of its own.
+  QString nom = QString::fromLatin1(famille);
+  if (nom == QLatin1String("Arial")) nom = famille_arial;
+  else if (nom == QLatin1String("MS Sans Serif")) nom = famille_sans;
+  QFont f(nom);
+  f.setPixelSize(hauteur_px);
+  f.setBold(gras);
+  f.setUnderline(souligne);
+  f.setStyleStrategy(QFont::PreferAntialias);
+  return f;
+}
+
+QFont Arial(int hauteur_px, bool gras, bool souligne) { return Police("Arial", hauteur_px, gras, souligne); }
+QFont Sans_serif(int hauteur_px, bool gras) { return Police("MS Sans Serif", hauteur_px, gras); }
+
+namespace {
+void appliquer(Etiquette* e, const char* nom, QColor fond, QColor texte, const QFont& police) {
+  e->setObjectName(QString::fromLatin1(nom));
+  e->Couleur_fond(fond);
+  e->Couleur_texte(texte);
+  e->setFont(police);
+}
+}  // namespace
+
+Etiquette* Panneau(QWidget* parent, const char* nom, QRect geometrie, QColor fond, QColor texte,
+                   const QFont& police, const QString& legende, Bordure bordure) {
+  auto* e = new Etiquette(parent);
+  appliquer(e, nom, fond, texte, police);
+  e->setGeometry(geometrie);
+  switch (bordure) {
+    case Bordure::Aucune: break;
+    case Bordure::Simple:
+      e->setFrameStyle(QFrame::Box | QFrame::Plain);
+      e->setLineWidth(1);
+      break;
+    case Bordure::Creusee:
+      e->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      e->setLineWidth(1);
+      break;
+  }
+  e->Legende(legende);
+  return e;
+}
+
+Etiquette* Libelle(QWidget* parent, const char* nom, QPoint position, QColor texte, const QFont& police,
+                   const QString& legende, QColor fond) {
+  auto* e = new Etiquette(parent);
+  appliquer(e, nom, fond, texte, police);
+  e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  e->move(position);
+  e->Taille_auto(true);
+  e->Legende(legende);
+  return e;
+}
+
+Etiquette* Image(QWidget* parent, const char* nom, QRect geometrie, const QString& ressource, bool main) {
+  auto* e = new Etiquette(parent);
+  e->setObjectName(QString::fromLatin1(nom));
+  e->setGeometry(geometrie);
+  e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  if (!ressource.isEmpty()) e->setPixmap(QPixmap(ressource));
+  if (main) e->setCursor(Qt::PointingHandCursor);
+  return e;
+}
+
+QPixmap Bitmap_transparent(const QString& ressource) {
+  QImage image(ressource);
+  if (image.isNull()) return {};
+  QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  const QRgb cle = argb.pixel(0, argb.height() - 1);
+  for (int y = 0; y < argb.height(); ++y) {
+    auto* ligne = reinterpret_cast<QRgb*>(argb.scanLine(y));
+    for (int x = 0; x < argb.width(); ++x)
+      if (ligne[x] == cle) ligne[x] = qRgba(0, 0, 0, 0);
+  }
+  return QPixmap::fromImage(argb);
+}
+
+void Initialiser_polices() {
+  static bool fait = false;
+  if (fait) return;
+  fait = true;
+  famille_arial.clear();
+  famille_sans.clear();
+  for (const char* fichier : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf",
+                              "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf"}) {
+    int id = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/") + fichier);
+    if (id >= 0 && famille_arial.isEmpty()) famille_arial = QFontDatabase::applicationFontFamilies(id).value(0);
+  }
+  // Anything else bundled stands in for the small window font.
+  const QStringList autres = QDir(QStringLiteral(":/assets/fonts")).entryList({"*.ttf", "*.otf"});
+  for (const QString& fichier : autres) {
+    if (fichier.startsWith(QLatin1String("LiberationSans"))) continue;
+    int id = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/") + fichier);
+    if (id >= 0 && famille_sans.isEmpty()) famille_sans = QFontDatabase::applicationFontFamilies(id).value(0);
+  }
+  if (famille_arial.isEmpty()) famille_arial = QStringLiteral("Liberation Sans");
+  if (famille_sans.isEmpty()) famille_sans = famille_arial;
+  QFont::insertSubstitution(QStringLiteral("Arial"), famille_arial);
+  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), famille_sans);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The controls of the game's windows are laid out in pixels, each with its
+// place, size, colours and font. One helper builds each kind so that a
+// window's control table reads as a table in the code.
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QString>
+
+// A label, panel or picture: it can be clicked and says when the pointer
+// moves over it. Without a survol connection the move goes on to the parent,
+// as a move over the window.
+class Etiquette : public QLabel {
+  Q_OBJECT
+public:
+  explicit Etiquette(QWidget* parent);
+
+  // Sets the caption; a label without a fixed size follows its text.
+  void Legende(const QString& texte);
+  QString Legende() const { return text(); }
+  void Couleur_fond(const QColor& couleur);
+  void Couleur_texte(const QColor& couleur);
+  QColor Couleur_fond() const;
+  QColor Couleur_texte() const;
+  void Taille_auto(bool oui) { taille_auto_ = oui; }
+
+signals:
+  void clic();
+  void survol();
+
+protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+  bool taille_auto_ = false;
+};
+
+enum class Bordure { Aucune, Simple, Creusee };
+
+// Fonts by the names the screens give; the bundled free faces stand in for
+// them on every machine.
+QFont Police(const char* famille, int hauteur_px, bool gras = false, bool souligne = false);
+QFont Arial(int hauteur_px, bool gras = false, bool souligne = false);
+QFont Sans_serif(int hauteur_px, bool gras = false);
+
+// A panel of fixed size with a centred caption.
+Etiquette* Panneau(QWidget* parent, const char* nom, QRect geometrie, QColor fond, QColor texte,
+                   const QFont& police, const QString& legende = {}, Bordure bordure = Bordure::Aucune);
+// A label that takes the size of its text; a transparent one lets the
+// picture below show through.
+Etiquette* Libelle(QWidget* parent, const char* nom, QPoint position, QColor texte, const QFont& police,
+                   const QString& legende = {}, QColor fond = Qt::transparent);
+// A picture drawn at its natural size from the top left of its area.
+Etiquette* Image(QWidget* parent, const char* nom, QRect geometrie, const QString& ressource,
+                 bool main = false);
+// A bitmap whose bottom-left pixel's colour is see-through.
+QPixmap Bitmap_transparent(const QString& ressource);
+
+// Registers the bundled fonts and maps the screens' font names onto them.
+void Initialiser_polices();

@@ -1,0 +1,52 @@
+#pragma once
+// A picture area that fades between a "from" state and a "to" state (each a
+// picture or a plain colour), and can dissolve a picture in over black. Every
+// operation blocks its caller and paints each step on screen at once.
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <vector>
+
+class THarmFade : public QWidget {
+  Q_OBJECT
+public:
+  explicit THarmFade(QWidget* parent = nullptr);
+
+  QPixmap PicFrom;          // null: ColorFrom
+  QPixmap PicTo;            // null: ColorTo
+  QColor ColorFrom = Qt::black;
+  QColor ColorTo = Qt::black;
+  bool StretchToFit = false;
+  int MsecPerFrame = 25;
+  int BlendRate = 32;       // a blend takes BlendRate + 1 steps
+  int DissolveRate = 125;   // a dissolve shows width x height / rate pixels a frame
+
+  // "from" to "to" in BlendRate + 1 steps of MsecPerFrame ms; ends on "to".
+  void BlendForward();
+  // "to" to "from", same steps; ends on "from".
+  void BlendBack();
+  // PicTo replaces black pixel by pixel in random order; ends on PicTo whole.
+  // No event is handled meanwhile.
+  void Dissolve();
+
+  // What is on screen now (tests read it).
+  const QImage& Affiche() const { return affiche_; }
+  // Pixels that each frame of the last dissolve revealed (tests read it).
+  const std::vector<int>& Pixels_par_image() const { return pixels_par_image_; }
+  int Etapes_derniere_operation() const { return etapes_; }
+
+protected:
+  void paintEvent(QPaintEvent*) override;
+
+private:
+  QImage etat(const QPixmap& image, const QColor& couleur) const;
+  void fondre(const QImage& depuis, const QImage& vers);
+  void montrer_et_attendre(qint64 echeance_ns);
+
+  QImage affiche_;
+  std::vector<int> pixels_par_image_;
+  int etapes_ = 0;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// Rolls the labels and pictures of a container panel upward over black,
+// without end: the block starts just below the bottom edge, moves one
+// pixel a step with a pause after each step, and starts again once all of it
+// has left the top. The block is drawn once into a picture; a step only moves it.
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+class TScrollingTextBmp : public QWidget {
+  Q_OBJECT
+public:
+  explicit TScrollingTextBmp(QWidget* parent = nullptr);
+
+  // The panel whose visible children are rolled; it is never shown itself.
+  void Conteneur(QWidget* panneau);
+  int TimeDelay = 10;   // ms after each step
+  int ScrollStep = 1;   // pixels a step
+
+  void StartScroll();   // no effect while running
+  void StopScroll();
+  bool Actif() const { return minuteur_.isActive(); }
+
+  // Vertical offset of the block's top from the area's top (tests read it).
+  int Decalage() const { return decalage_; }
+  int Hauteur_bloc() const { return bloc_.height(); }
+  int Haut_premier_element() const { return haut_premier_; }
+  void Pas();           // one step (the timer calls it)
+  void Recommencer();   // back to the start below the bottom edge
+
+signals:
+  void souris_bouge();  // the pointer moved over the rolling area
+
+protected:
+  void paintEvent(QPaintEvent*) override;
+  void mouseMoveEvent(QMouseEvent*) override;
+
+private:
+  void rendre_bloc();
+
+  QWidget* conteneur_ = nullptr;
+  QImage bloc_;
+  int haut_premier_ = 0;    // topmost item's top within the panel
+  int bas_dernier_ = 0;     // lowest item's bottom within the panel
+  int decalage_ = 0;
+  QTimer minuteur_;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// What the programs ask of the desktop: the screen, the pointer, a picture of
+// the screen, links handed to the desktop, and the taskbar.
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+namespace Systeme {
+QSize Taille_ecran();
+
+// Counted like the old pointer calls: one hide and one later show leave the
+// pointer as it was.
+void Masquer_pointeur();
+void Afficher_pointeur();
+// Undoes every hide still pending, so that the program leaves the pointer as
+// it found it.
+void Retablir_pointeur();
+int Compte_pointeur();  // 0: visible as at start; below 0: hidden
+
+QPixmap Capturer_ecran();
+
+// Hands a mailto: or web address to the desktop; the result is not looked at.
+void Ouvrir_lien(const QString& adresse);
+using Ouvreur_liens = std::function<void(const QString&)>;
+void Definir_ouvreur_liens(Ouvreur_liens ouvreur);  // test hook
+
+// A Linux desktop has no single taskbar window that a program may hide:
+// KADRO's full-screen windows cover the screen instead, and these two do
+// nothing.
+void Masquer_barre_taches();
+void Afficher_barre_taches();
+}  // namespace Systeme
+
+// The contact of the game's authors, shown and linked from several windows.
+namespace Auteurs {
+inline const QString Adresse_contact = QStringLiteral("kadro@solbra.example");
+inline const QString Page_web = QStringLiteral("https://solbra.example/kadro/");
+inline const QString Nom = QStringLiteral("SOLBRA");
+inline QString Lien_contact() { return QStringLiteral("mailto:") + Adresse_contact + QStringLiteral("?subject=Info KADRO"); }
+}  // namespace Auteurs
