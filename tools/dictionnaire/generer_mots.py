@@ -133,14 +133,21 @@ class Sources:
         # The vocabulary: every spelling, grouped by its A-Z form.
         self.formes = {}
         with open(VOCABULAIRE, encoding="utf-8") as f:
-            for ligne in f:
-                mot = ligne.strip()
-                # Capitalised entries are proper nouns.
-                if not mot or not mot[0].islower():
-                    continue
-                cle = sans_accents(mot)
-                if cle is not None and 6 <= len(cle) <= 8:
-                    self.formes.setdefault(cle, set()).add(mot)
+            entrees = [ligne.strip() for ligne in f]
+        elisions = {m[:-1] for m in entrees if m.endswith("'")}
+        for mot in entrees:
+            # Capitalised entries are proper nouns.
+            if not mot or not mot[0].islower():
+                continue
+            # The vocabulary also lists elided forms without their
+            # apostrophe (AUJOURD, LORSQÚ, QUOIQÚ); no French word ends in QU.
+            if mot in elisions:
+                continue
+            cle = sans_accents(mot)
+            if cle is None or cle.endswith("QU"):
+                continue
+            if 6 <= len(cle) <= 8:
+                self.formes.setdefault(cle, set()).add(mot)
 
         # Frequency ranks (0 = most frequent) of each A-Z form in each list;
         # accented variants share the best rank of their spellings.
