@@ -4,6 +4,7 @@
 // operation blocks its caller and paints each step on screen at once.
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -32,8 +33,8 @@ public:
   // No event is handled meanwhile.
   void Dissolve();
 
-  // What is on screen now (tests read it).
-  const QImage& Affiche() const { return affiche_; }
+  // What is on screen now (tests read it): before any operation, the "from" state.
+  const QImage& Affiche() const;
   // Pixels that each frame of the last dissolve revealed (tests read it).
   const std::vector<int>& Pixels_par_image() const { return pixels_par_image_; }
   int Etapes_derniere_operation() const { return etapes_; }
@@ -42,11 +43,14 @@ protected:
   void paintEvent(QPaintEvent*) override;
 
 private:
+  bool a_jour() const;
   QImage etat(const QPixmap& image, const QColor& couleur) const;
   void fondre(const QImage& depuis, const QImage& vers);
   void montrer_et_attendre(qint64 echeance_ns);
 
   QImage affiche_;
+  mutable QImage repos_;
+  QElapsedTimer chrono_;
   std::vector<int> pixels_par_image_;
   int etapes_ = 0;
 };

@@ -44,5 +44,6 @@ private:
   int haut_premier_ = 0;    // topmost item's top within the panel
   int bas_dernier_ = 0;     // lowest item's bottom within the panel
   int decalage_ = 0;
+  bool commence_ = false;   // placed at the start at least once
   QTimer minuteur_;
 };

@@ -1,0 +1,112 @@
+#include "platform/harmfade.h"
+
+#include "platform/horloge.h"
+
+#include <QElapsedTimer>
+#include <QPainter>
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+#include <random>
+#include <thread>
+
+THarmFade::THarmFade(QWidget* parent) : QWidget(parent) {
+  // Every pixel is ours: nothing of the parent needs drawing underneath.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QImage THarmFade::etat(const QPixmap& image, const QColor& couleur) const {
+  QImage resultat(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  resultat.fill(couleur);
+  if (!image.isNull()) {
+    QPainter p(&resultat);
+    if (StretchToFit)
+      p.drawPixmap(resultat.rect(), image);
+    else
+      p.drawPixmap(0, 0, image);
+  }
+  return resultat;
+}
+
+bool THarmFade::a_jour() const {
+  return !affiche_.isNull() && affiche_.size() == size().expandedTo(QSize(1, 1));
+}
+
+const QImage& THarmFade::Affiche() const {
+  // Before any operation the area shows its "from" state, at its current size.
+  if (a_jour()) return affiche_;
+  repos_ = etat(PicFrom, ColorFrom);
+  return repos_;
+}
+
+void THarmFade::paintEvent(QPaintEvent*) {
+  // affiche_ is drawn without being shared, so the next dissolve frame does not copy it.
+  QPainter p(this);
+  if (a_jour())
+    p.drawImage(0, 0, affiche_);
+  else
+    p.drawImage(0, 0, etat(PicFrom, ColorFrom));
+}
+
+void THarmFade::montrer_et_attendre(qint64 echeance_ns) {
+  // The operations hold the thread, so nothing else will paint: draw now, and
+  // let the window system have the picture before sleeping.
+  if (isVisible()) repaint();
+  auto attente = std::chrono::nanoseconds(echeance_ns - chrono_.nsecsElapsed());
+  if (attente.count() > 0) std::this_thread::sleep_for(attente);
+}
+
+void THarmFade::fondre(const QImage& depuis, const QImage& vers) {
+  const int etapes = std::max(0, BlendRate) + 1;
+  const qint64 image_ns = qint64(Horloge::reel(MsecPerFrame)) * 1000000;
+  etapes_ = etapes;
+  chrono_.start();
+  for (int k = 0; k < etapes; ++k) {
+    if (k == etapes - 1) {
+      // The last step is the target itself, not a near-copy rounded off.
+      affiche_ = vers;
+    } else {
+      affiche_ = depuis;
+      QPainter p(&affiche_);
+      p.setOpacity(double(k + 1) / etapes);
+      p.drawImage(0, 0, vers);
+    }
+    // Deadlines from the start keep the total from drifting with slow steps.
+    montrer_et_attendre((k + 1) * image_ns);
+  }
+}
+
+void THarmFade::BlendForward() { fondre(etat(PicFrom, ColorFrom), etat(PicTo, ColorTo)); }
+
+void THarmFade::BlendBack() { fondre(etat(PicTo, ColorTo), etat(PicFrom, ColorFrom)); }
+
+void THarmFade::Dissolve() {
+  const QImage vers = etat(PicTo, ColorTo);
+  affiche_ = etat(QPixmap(), ColorFrom);
+  const int largeur = affiche_.width();
+  const int total = largeur * affiche_.height();
+  const int par_image = std::max(1, total / std::max(1, DissolveRate));
+
+  std::vector<int> ordre(total);
+  std::iota(ordre.begin(), ordre.end(), 0);
+  std::mt19937 hasard(std::random_device{}());
+  std::shuffle(ordre.begin(), ordre.end(), hasard);
+
+  pixels_par_image_.clear();
+  const qint64 image_ns = qint64(Horloge::reel(MsecPerFrame)) * 1000000;
+  chrono_.start();
+  int fait = 0;
+  while (fait < total) {
+    const int n = std::min(par_image, total - fait);
+    for (int i = fait; i < fait + n; ++i) {
+      const int x = ordre[i] % largeur;
+      const int y = ordre[i] / largeur;
+      reinterpret_cast<QRgb*>(affiche_.scanLine(y))[x] = reinterpret_cast<const QRgb*>(vers.constScanLine(y))[x];
+    }
+    fait += n;
+    pixels_par_image_.push_back(n);
+    montrer_et_attendre(qint64(pixels_par_image_.size()) * image_ns);
+  }
+  etapes_ = static_cast<int>(pixels_par_image_.size());
+}

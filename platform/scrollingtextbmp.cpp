@@ -1,0 +1,88 @@
+#include "platform/scrollingtextbmp.h"
+
+#include "platform/horloge.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <climits>
+
+TScrollingTextBmp::TScrollingTextBmp(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  minuteur_.setTimerType(Qt::PreciseTimer);
+  connect(&minuteur_, &QTimer::timeout, this, &TScrollingTextBmp::Pas);
+}
+
+void TScrollingTextBmp::Conteneur(QWidget* panneau) {
+  conteneur_ = panneau;
+  rendre_bloc();
+  Recommencer();
+}
+
+void TScrollingTextBmp::rendre_bloc() {
+  bloc_ = QImage();
+  haut_premier_ = 0;
+  bas_dernier_ = 0;
+  if (!conteneur_) return;
+
+  // The panel itself is never shown, so its children count as visible when
+  // they would be on showing it.
+  std::vector<QWidget*> elements;
+  int haut = INT_MAX, bas = INT_MIN;
+  for (QObject* o : conteneur_->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->isWindow() || w->isHidden()) continue;
+    elements.push_back(w);
+    haut = std::min(haut, w->geometry().top());
+    bas = std::max(bas, w->geometry().top() + w->height());
+  }
+  if (elements.empty()) return;
+  haut_premier_ = haut;
+  bas_dernier_ = bas;
+
+  // Drawn once: each step only moves this picture, the text is never laid out again.
+  const int largeur = std::max({1, conteneur_->width(), width()});
+  bloc_ = QImage(largeur, std::max(1, bas - haut), QImage::Format_RGB32);
+  bloc_.fill(Qt::black);
+  QPainter p(&bloc_);
+  for (QWidget* w : elements)
+    w->render(&p, QPoint(w->x(), w->y() - haut), QRegion(),
+              QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}
+
+void TScrollingTextBmp::Recommencer() {
+  // The block's topmost item sits just below the bottom edge.
+  decalage_ = height();
+  commence_ = true;
+  update();
+}
+
+void TScrollingTextBmp::StartScroll() {
+  if (minuteur_.isActive()) return;
+  if (!commence_) Recommencer();
+  minuteur_.start(Horloge::reel(TimeDelay));
+}
+
+void TScrollingTextBmp::StopScroll() { minuteur_.stop(); }
+
+void TScrollingTextBmp::Pas() {
+  decalage_ -= ScrollStep;
+  // Once the last item has left the top the roll begins again.
+  if (decalage_ + Hauteur_bloc() <= 0)
+    Recommencer();
+  else
+    update();
+}
+
+void TScrollingTextBmp::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  p.fillRect(e->rect(), Qt::black);
+  if (!bloc_.isNull()) p.drawImage(0, decalage_, bloc_);
+}
+
+void TScrollingTextBmp::mouseMoveEvent(QMouseEvent* e) {
+  emit souris_bouge();
+  QWidget::mouseMoveEvent(e);
+}

@@ -1,0 +1,122 @@
+#include "platform/wave.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int frequence_sortie = 22050;
+
+quint32 mot32(const QByteArray& o, qsizetype i) { return qFromLittleEndian<quint32>(o.constData() + i); }
+quint16 mot16(const QByteArray& o, qsizetype i) { return qFromLittleEndian<quint16>(o.constData() + i); }
+
+// The sound card, through SDL. One device for the whole program, opened on
+// the first play: a new play empties its queue, which cuts the sound before.
+class Sortie_sdl : public Sortie_son {
+public:
+  ~Sortie_sdl() override { Fermer(); }
+
+  void Jouer(const TWave& son) override {
+    if (son.Echantillons().isEmpty() || !ouvrir()) return;
+    SDL_ClearQueuedAudio(appareil_);
+    SDL_QueueAudio(appareil_, son.Echantillons().constData(), static_cast<Uint32>(son.Echantillons().size()));
+  }
+
+  void Fermer() {
+    if (appareil_ != 0) SDL_CloseAudioDevice(appareil_);
+    if (initialise_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    appareil_ = 0;
+    initialise_ = false;
+    essaye_ = false;
+  }
+
+private:
+  bool initialiser() {
+    // SDL would otherwise take Ctrl+C and SIGTERM away from the program.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const char* choisi = std::getenv("SDL_AUDIODRIVER");
+    if (choisi && *choisi) return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    // Only sound servers: probing ALSA directly prints noise on machines
+    // without a card, and a machine without sound simply stays silent.
+    for (const char* pilote : {"pulseaudio", "pipewire"}) {
+      SDL_SetHint(SDL_HINT_AUDIODRIVER, pilote);
+      if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+    }
+    return false;
+  }
+
+  bool ouvrir() {
+    if (essaye_) return appareil_ != 0;
+    essaye_ = true;
+    initialise_ = initialiser();
+    if (!initialise_) return false;
+    SDL_AudioSpec voulu{};
+    voulu.freq = frequence_sortie;
+    voulu.format = AUDIO_S16SYS;
+    voulu.channels = 1;
+    voulu.samples = 512;
+    SDL_AudioSpec obtenu{};
+    appareil_ = SDL_OpenAudioDevice(nullptr, 0, &voulu, &obtenu, 0);
+    if (appareil_ != 0) SDL_PauseAudioDevice(appareil_, 0);
+    return appareil_ != 0;
+  }
+
+  SDL_AudioDeviceID appareil_ = 0;
+  bool initialise_ = false;
+  bool essaye_ = false;
+};
+
+Sortie_sdl& sortie_sdl() {
+  static Sortie_sdl sortie;
+  return sortie;
+}
+
+std::shared_ptr<Sortie_son>& sortie_choisie() {
+  static std::shared_ptr<Sortie_son> sortie;
+  return sortie;
+}
+
+}  // namespace
+
+TWave::TWave(const QString& ressource) : nom_(ressource) {
+  QFile f(ressource);
+  if (!f.open(QIODevice::ReadOnly)) return;
+  const QByteArray o = f.readAll();
+  if (o.size() < 12 || !o.startsWith("RIFF") || o.mid(8, 4) != "WAVE") return;
+
+  // Chunks other than the format and the samples (fact, DISP, LIST...) play no part.
+  bool format_ok = false;
+  QByteArray donnees;
+  qsizetype i = 12;
+  while (i + 8 <= o.size()) {
+    const QByteArray id = o.mid(i, 4);
+    const qsizetype taille = mot32(o, i + 4);
+    const qsizetype debut = i + 8;
+    if (taille > o.size() - debut) break;
+    if (id == "fmt " && taille >= 16) {
+      const int forme = mot16(o, debut), canaux = mot16(o, debut + 2), bits = mot16(o, debut + 14);
+      frequence_ = static_cast<int>(mot32(o, debut + 4));
+      format_ok = forme == 1 && canaux == 1 && bits == 16 && frequence_ == frequence_sortie;
+    } else if (id == "data") {
+      donnees = o.mid(debut, taille);
+    }
+    i = debut + taille + (taille & 1);  // chunks are padded to an even size
+  }
+  // The single output plays 16-bit mono PCM at its own rate only.
+  if (format_ok) pcm_ = donnees;
+}
+
+void TWave::Play() const { Sortie_son_courante().Jouer(*this); }
+
+Sortie_son& Sortie_son_courante() {
+  if (sortie_choisie()) return *sortie_choisie();
+  return sortie_sdl();
+}
+
+void Definir_sortie_son(std::shared_ptr<Sortie_son> sortie) { sortie_choisie() = std::move(sortie); }
+
+void Fermer_son() { sortie_sdl().Fermer(); }
