@@ -203,8 +203,8 @@ def glyph_yes():
 
     def paint(img, cover, w, h):
         cx, cy = w / 2, h / 2
-        r = w * 0.33
-        thick = w * 0.13
+        r = w * 0.35
+        thick = w * 0.15
         shape = Image.new("L", (w, h), 0)
         d = ImageDraw.Draw(shape)
         for start in (200, 20):
