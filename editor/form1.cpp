@@ -1,0 +1,274 @@
+#include "editor/form1.h"
+
+#include "editor/info.h"
+#include "editor/majuscules.h"
+#include "platform/boites.h"
+#include "platform/controles.h"
+#include "words/erreur_es.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+const QColor Noir(0, 0, 0);
+const QColor Blanc(255, 255, 255);
+const QColor Rouge(255, 0, 0);
+const QColor Vert(0, 128, 0);
+const QColor Citron(0, 255, 0);
+const QColor Texte_fenetre(0, 0, 0);
+// The system's face colour, which panels keep.
+const QColor Face(240, 240, 240);
+const QColor Transparent(0, 0, 0, 0);
+
+QGroupBox* Cadre(QWidget* parent, const char* nom, QRect geometrie, const QString& titre) {
+  auto* g = new QGroupBox(titre, parent);
+  g->setObjectName(QString::fromLatin1(nom));
+  g->setGeometry(geometrie);
+  g->setFont(Arial(15));
+  QPalette p = g->palette();
+  p.setColor(QPalette::WindowText, Blanc);
+  g->setPalette(p);
+  g->setMouseTracking(true);
+  return g;
+}
+
+QPushButton* Bouton(QWidget* parent, const char* nom, QRect geometrie) {
+  auto* b = new QPushButton(QStringLiteral("&Ok"), parent);
+  b->setObjectName(QString::fromLatin1(nom));
+  b->setGeometry(geometrie);
+  b->setFont(Sans_serif(11));
+  QPalette p = b->palette();
+  p.setColor(QPalette::ButtonText, Texte_fenetre);
+  b->setPalette(p);
+  return b;
+}
+
+// A label of a fixed caption: the pointer passing over it changes nothing.
+Etiquette* Texte(QWidget* parent, const char* nom, QPoint position, QColor couleur, const QFont& police,
+                 const QString& legende) {
+  Etiquette* e = Libelle(parent, nom, position, couleur, police, legende);
+  e->setAttribute(Qt::WA_NoMousePropagation);
+  return e;
+}
+
+Etiquette* Panneau_creuse(QWidget* parent, const char* nom, QRect geometrie, QColor texte, const QFont& police) {
+  Etiquette* e = Panneau(parent, nom, geometrie, Face, texte, police, {}, Bordure::Creusee);
+  e->setAttribute(Qt::WA_NoMousePropagation);
+  return e;
+}
+
+QString Vers_qt(const std::string& mot) { return QString::fromLatin1(mot.data(), qsizetype(mot.size())); }
+
+// A list is filled in one go: one text of every word a line.
+QString Lignes(const Listes_perso_t& listes, std::size_t longueur) {
+  const int32_t compte = listes.compte(longueur);
+  QString texte;
+  texte.reserve(qsizetype(compte) * qsizetype(longueur + 1));
+  for (int p = 1; p <= compte; ++p) {
+    if (p > 1) texte += QLatin1Char('\n');
+    texte += Vers_qt(listes.mot(longueur, p));
+  }
+  return texte;
+}
+}  // namespace
+
+TForm1::TForm1(const QString& dossier) : Listes_perso(std::make_unique<Listes_perso_t>()) {
+  Construire();
+  FormCreate(dossier);
+  Info_ = std::make_unique<TInfo>();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Construire() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Dictionnaire Personnel KADRO"));
+  setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFixedSize(686, 503);
+  move(46, 104);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, Noir);
+  setPalette(p);
+  setAutoFillBackground(true);
+  setFont(Sans_serif(11));
+  setMouseTracking(true);
+
+  Image2 = Image(this, "Image2", {32, 8, 89, 57}, QStringLiteral(":/assets/chiffre6.bmp"));
+  Image3 = Image(this, "Image3", {168, 0, 105, 65}, QStringLiteral(":/assets/chiffre7.bmp"));
+  Image4 = Image(this, "Image4", {304, 0, 105, 65}, QStringLiteral(":/assets/chiffre8.bmp"));
+  for (Etiquette* e : {Image2, Image3, Image4}) e->setAttribute(Qt::WA_NoMousePropagation);
+
+  Panel6 = Panneau_creuse(this, "Panel6", {8, 64, 137, 17}, Texte_fenetre, Sans_serif(11));
+  Panel7 = Panneau_creuse(this, "Panel7", {152, 64, 137, 17}, Texte_fenetre, Sans_serif(11));
+  Panel8 = Panneau_creuse(this, "Panel8", {296, 64, 137, 17}, Texte_fenetre, Sans_serif(11));
+
+  RichEdit3 = Liste_mots("RichEdit3", {8, 80});
+  RichEdit2 = Liste_mots("RichEdit2", {152, 80});
+  RichEdit1 = Liste_mots("RichEdit1", {296, 80});
+
+  Label1 = Texte(this, "Label1", {448, 16}, Blanc, Arial(16), QStringLiteral("Il y a actuellement dans le fichier :"));
+  Panel2 = Panneau_creuse(this, "Panel2", {464, 40, 185, 41}, Texte_fenetre, Arial(21, true));
+
+  GroupBox1 = Cadre(this, "GroupBox1", {456, 96, 217, 137}, QStringLiteral("Ajouter un mot"));
+  GroupBox1->installEventFilter(this);
+  Edit1 = new QLineEdit(GroupBox1);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setGeometry(8, 38, 113, 27);
+  Edit1->setFont(Arial(16, true));
+  Edit1->setValidator(new Majuscules(Edit1));
+  connect(Edit1, &QLineEdit::textChanged, this, &TForm1::Edit1Change);
+  Button1 = Bouton(GroupBox1, "Button1", {176, 40, 33, 25});
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  Panel3 = Panneau_creuse(GroupBox1, "Panel3", {8, 72, 201, 41}, Rouge, Arial(19, true));
+
+  GroupBox2 = Cadre(this, "GroupBox2", {456, 248, 217, 185}, QStringLiteral("Supprimer un mot"));
+  GroupBox2->installEventFilter(this);
+  Label4 = Texte(GroupBox2, "Label4", {24, 32}, Rouge, Arial(15), QStringLiteral("Pour sélectionner le mot"));
+  Label3 = Texte(GroupBox2, "Label3", {24, 56}, Rouge, Arial(15), QStringLiteral("à supprimer, double cliquez"));
+  Label5 = Texte(GroupBox2, "Label5", {24, 80}, Rouge, Arial(15), QStringLiteral("dans l'une des listes."));
+  Panel1 = Panneau_creuse(GroupBox2, "Panel1", {16, 104, 185, 41}, Rouge, Arial(19));
+  Label2 = Texte(GroupBox2, "Label2", {16, 160}, Blanc, Arial(15), QStringLiteral("Supprimer le mot?"));
+  Button2 = Bouton(GroupBox2, "Button2", {168, 152, 33, 25});
+  connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+
+  // The exit picture lets the pointer's moves through to the window, which
+  // puts the "?" back to its resting colour.
+  Image1 = Image(this, "Image1", {464, 448, 49, 41}, {});
+  Animation_sortie = new QMovie(QStringLiteral(":/assets/sortie.gif"), {}, Image1);
+  Image1->setMovie(Animation_sortie);
+  Animation_sortie->start();
+  connect(Image1, &Etiquette::clic, this, &TForm1::Image1Click);
+
+  Label6 = Libelle(this, "Label6", {624, 432}, Citron, Arial(64, true), QStringLiteral("?"));
+  connect(Label6, &Etiquette::clic, this, &TForm1::Label6Click);
+  connect(Label6, &Etiquette::survol, this, &TForm1::Label6MouseMove);
+}
+
+QPlainTextEdit* TForm1::Liste_mots(const char* nom, QPoint position) {
+  auto* liste = new QPlainTextEdit(this);
+  liste->setObjectName(QString::fromLatin1(nom));
+  liste->setGeometry(position.x(), position.y(), 137, 385);
+  liste->setReadOnly(true);
+  liste->setLineWrapMode(QPlainTextEdit::NoWrap);
+  liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  liste->setFont(Sans_serif(11));
+  QPalette p = liste->palette();
+  p.setColor(QPalette::Base, Blanc);
+  p.setColor(QPalette::Text, Texte_fenetre);
+  liste->setPalette(p);
+  liste->viewport()->setCursor(Qt::PointingHandCursor);
+  liste->viewport()->setMouseTracking(true);
+  liste->viewport()->installEventFilter(this);
+  connect(liste, &QPlainTextEdit::selectionChanged, this, [this, liste] { Selection_changee(liste); });
+  return liste;
+}
+
+void TForm1::FormCreate(const QString& dossier) {
+  Listes_perso->vider();
+  Total_perso = 0;
+  QDir::setCurrent(dossier.isEmpty() ? QCoreApplication::applicationDirPath() : dossier);
+  try {
+    if (Lire_perso(*Listes_perso, Total_perso)) Boite_message(this, QStringLiteral("Le fichier est vide!!"));
+  } catch (const Erreur_es& e) {
+    // The window still opens, with empty lists and no counts.
+    Boite_erreur(this, e);
+    return;
+  }
+  Afficher_listes();
+}
+
+void TForm1::Afficher_listes() {
+  RichEdit3->setPlainText(Lignes(*Listes_perso, 6));
+  RichEdit2->setPlainText(Lignes(*Listes_perso, 7));
+  RichEdit1->setPlainText(Lignes(*Listes_perso, 8));
+  Panel6->Legende(QString::number(Listes_perso->compte(6)));
+  Panel7->Legende(QString::number(Listes_perso->compte(7)));
+  Panel8->Legende(QString::number(Listes_perso->compte(8)));
+  Panel2->Legende(QString::number(Total_perso) + QStringLiteral(" mots"));
+  // Refilled lists have lost their selections, and so has the pick.
+  Panel1->Legende({});
+}
+
+void TForm1::Edit1Change() { Panel3->Legende({}); }
+
+void TForm1::Button1Click() {
+  const QString texte = Edit1->text();
+  const std::string mot = texte.toStdString();
+  switch (Ajouter_mot(*Listes_perso, Total_perso, mot)) {
+    case Ajout::Invalide: Panel3->Legende(QStringLiteral("ERREUR")); return;
+    case Ajout::Existant: Panel3->Legende(QStringLiteral("Mot existant")); return;
+    // A list holds at most 10000 words: the word is refused rather than
+    // written over another one.
+    case Ajout::Liste_pleine: Panel3->Legende(QStringLiteral("Liste pleine")); return;
+    case Ajout::Fait: Afficher_listes(); return;
+  }
+}
+
+void TForm1::Selection_changee(QPlainTextEdit* liste) {
+  QString choix = liste->textCursor().selectedText();
+  choix.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  Panel1->Legende(choix);
+}
+
+void TForm1::Button2Click() {
+  const QString choix = Panel1->Legende();
+  if (choix.isEmpty()) return;
+  if (!Supprimer_mot(*Listes_perso, Total_perso, choix.toStdString())) {
+    Panel1->Legende(QStringLiteral("ERREUR"));
+    return;
+  }
+  Afficher_listes();
+}
+
+void TForm1::Image1Click() {
+  try {
+    Ecrire_perso(*Listes_perso, Total_perso);
+  } catch (const Erreur_es& e) {
+    // The words stay in memory and the user can try again.
+    Boite_erreur(this, e);
+    return;
+  }
+  Sortie_faite = true;
+  Info_->hide();
+  hide();
+  emit Termine();
+}
+
+void TForm1::Label6Click() {
+  Info_->show();
+  Info_->raise();
+  Info_->activateWindow();
+}
+
+void TForm1::Label6MouseMove() { Label6->Couleur_texte(Vert); }
+
+void TForm1::FormMouseMove() { Label6->Couleur_texte(Citron); }
+
+void TForm1::mouseMoveEvent(QMouseEvent* e) {
+  FormMouseMove();
+  e->accept();
+}
+
+bool TForm1::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::MouseMove) FormMouseMove();
+  return QWidget::eventFilter(objet, e);
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+  // Closed by the desktop rather than through the exit picture: the program
+  // ends without writing the file, like a main window closed any other way.
+  if (!Sortie_faite) {
+    Info_->hide();
+    emit Termine();
+  }
+  QWidget::closeEvent(e);
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The editor's main window: the personal words in three lists by length,
+// adding a typed word, deleting a picked one, and saving on the way out.
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+#include "words/perso.h"
+
+class Etiquette;
+class QGroupBox;
+class QLineEdit;
+class QMovie;
+class QPlainTextEdit;
+class QPushButton;
+class TInfo;
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+public:
+  // The editor works in the folder that holds it; another folder can be
+  // given (the tests use a temporary one).
+  explicit TForm1(const QString& dossier = {});
+  ~TForm1() override;
+
+  TInfo* Info() const { return Info_.get(); }
+  const Listes_perso_t& Listes() const { return *Listes_perso; }
+  int32_t Total() const { return Total_perso; }
+
+  void Afficher_listes();
+
+signals:
+  // The user left: the file is saved (or the window was closed some other
+  // way) and the program may end.
+  void Termine();
+
+public slots:
+  void Button1Click();
+  void Button2Click();
+  void Image1Click();
+  void Label6Click();
+
+protected:
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
+private:
+  void Construire();
+  void FormCreate(const QString& dossier);
+  void Edit1Change();
+  void Selection_changee(QPlainTextEdit* liste);
+  void Label6MouseMove();
+  void FormMouseMove();
+  QPlainTextEdit* Liste_mots(const char* nom, QPoint position);
+
+  std::unique_ptr<Listes_perso_t> Listes_perso;
+  int32_t Total_perso = 0;
+  bool Sortie_faite = false;
+
+  Etiquette* Image2 = nullptr;
+  Etiquette* Image3 = nullptr;
+  Etiquette* Image4 = nullptr;
+  Etiquette* Panel6 = nullptr;
+  Etiquette* Panel7 = nullptr;
+  Etiquette* Panel8 = nullptr;
+  QPlainTextEdit* RichEdit3 = nullptr;
+  QPlainTextEdit* RichEdit2 = nullptr;
+  QPlainTextEdit* RichEdit1 = nullptr;
+  Etiquette* Label1 = nullptr;
+  Etiquette* Panel2 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QPushButton* Button1 = nullptr;
+  Etiquette* Panel3 = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  Etiquette* Label4 = nullptr;
+  Etiquette* Label3 = nullptr;
+  Etiquette* Label5 = nullptr;
+  Etiquette* Panel1 = nullptr;
+  Etiquette* Label2 = nullptr;
+  QPushButton* Button2 = nullptr;
+  Etiquette* Image1 = nullptr;
+  QMovie* Animation_sortie = nullptr;
+  Etiquette* Label6 = nullptr;
+
+  std::unique_ptr<TInfo> Info_;
+};

@@ -1,0 +1,19 @@
+// Editeur: the player's personal dictionary for KADRO.
+#include "editor/form1.h"
+#include "platform/plateforme.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  Preparer_plateforme();
+  QApplication application(argc, argv);
+  // Message boxes carry the program's own title.
+  QApplication::setApplicationName(QStringLiteral("Editeur"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Editeur"));
+  Initialiser_plateforme();
+
+  TForm1 Form1;
+  QObject::connect(&Form1, &TForm1::Termine, &application, &QApplication::quit, Qt::QueuedConnection);
+  Form1.show();
+  return QApplication::exec();
+}
