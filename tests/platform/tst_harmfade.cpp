@@ -1,0 +1,232 @@
+// The fade area: how many steps each operation paints, what each dissolve
+// frame reveals, the states it ends on, and that it holds the thread without
+// handling events while still reaching the screen at every step.
+
+#include "platform/harmfade.h"
+#include "platform/horloge.h"
+#include "platform/plateforme.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// Keeps a copy of every picture painted, and whether a queued call had run by then.
+class Fondu_espion : public THarmFade {
+public:
+  std::vector<QImage> peintes;
+  std::vector<bool> appel_vu;
+  bool appel = false;
+
+protected:
+  void paintEvent(QPaintEvent* e) override {
+    THarmFade::paintEvent(e);
+    peintes.push_back(Affiche().copy());
+    appel_vu.push_back(appel);
+  }
+};
+
+QPixmap uni(QSize taille, QColor couleur) {
+  QPixmap p(taille);
+  p.fill(couleur);
+  return p;
+}
+
+int compter(const QImage& image, QRgb couleur) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) == couleur);
+  return n;
+}
+
+}  // namespace
+
+class TestHarmFade : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase() { Initialiser_plateforme(); }
+  void cleanup() { Horloge::accelerer(1); }
+
+  void fondu_data();
+  void fondu();
+  void fondu_dure_ses_etapes();
+  void dissolution_data();
+  void dissolution();
+  void dissolution_au_hasard();
+  void dissolution_finit_sur_l_image();
+  void sans_etirer_le_reste_est_a_la_couleur();
+  void etire_couvre_la_zone();
+  void repos_montre_le_depart();
+};
+
+void TestHarmFade::fondu_data() {
+  QTest::addColumn<int>("taux");
+  QTest::addColumn<bool>("avant");
+  QTest::newRow("avant 32") << 32 << true;
+  QTest::newRow("arriere 32") << 32 << false;
+  QTest::newRow("avant 50") << 50 << true;
+  QTest::newRow("avant 0") << 0 << true;
+}
+
+void TestHarmFade::fondu() {
+  QFETCH(int, taux);
+  QFETCH(bool, avant);
+  Fondu_espion f;
+  f.resize(60, 40);
+  f.PicFrom = uni(QSize(60, 40), QColor(200, 0, 0));
+  f.ColorTo = QColor(0, 0, 250);
+  f.BlendRate = taux;
+  f.MsecPerFrame = 1;
+  f.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&f));
+  f.peintes.clear();
+  avant ? f.BlendForward() : f.BlendBack();
+
+  QCOMPARE(f.Etapes_derniere_operation(), taux + 1);
+  // Every step was painted while the call held the thread.
+  QCOMPARE(int(f.peintes.size()), taux + 1);
+  const QRgb rouge = qRgb(200, 0, 0), bleu = qRgb(0, 0, 250);
+  const QRgb fin = avant ? bleu : rouge;
+  QCOMPARE(compter(f.Affiche(), fin), 60 * 40);
+  // The mix moves towards the end state one step after another.
+  int precedent = -1;
+  for (const QImage& i : f.peintes) {
+    const int b = qBlue(i.pixel(30, 20));
+    QVERIFY(avant ? b > precedent : (precedent < 0 || b < precedent));
+    precedent = b;
+  }
+}
+
+void TestHarmFade::fondu_dure_ses_etapes() {
+  // Real time: 11 steps of 15 ms cannot end sooner than 165 ms.
+  THarmFade f;
+  f.resize(20, 20);
+  f.BlendRate = 10;
+  f.MsecPerFrame = 15;
+  f.show();
+  QElapsedTimer chrono;
+  chrono.start();
+  f.BlendForward();
+  QVERIFY2(chrono.elapsed() >= 165, qPrintable(QString::number(chrono.elapsed())));
+}
+
+void TestHarmFade::dissolution_data() {
+  QTest::addColumn<QSize>("taille");
+  QTest::addColumn<int>("taux");
+  QTest::addColumn<int>("par_image");
+  QTest::addColumn<int>("pleines");
+  QTest::addColumn<int>("reste");
+  QTest::newRow("fin de partie") << QSize(433, 353) << 125 << 1222 << 125 << 99;
+  QTest::newRow("sans reste") << QSize(8, 8) << 4 << 16 << 4 << 0;
+  QTest::newRow("petit reste") << QSize(10, 10) << 7 << 14 << 7 << 2;
+}
+
+void TestHarmFade::dissolution() {
+  QFETCH(QSize, taille);
+  QFETCH(int, taux);
+  QFETCH(int, par_image);
+  QFETCH(int, pleines);
+  QFETCH(int, reste);
+  Horloge::accelerer(1000);
+  Fondu_espion f;
+  f.resize(taille);
+  f.PicTo = uni(taille, Qt::white);
+  f.DissolveRate = taux;
+  f.MsecPerFrame = 40;
+  f.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&f));
+  f.peintes.clear();
+  // A queued call must wait until the dissolve is over.
+  QTimer::singleShot(0, &f, [&f] { f.appel = true; });
+  f.Dissolve();
+
+  std::vector<int> attendu(pleines, par_image);
+  if (reste) attendu.push_back(reste);
+  QCOMPARE(f.Pixels_par_image(), attendu);
+  QCOMPARE(f.peintes.size(), attendu.size());
+  int vus = 0;
+  for (size_t k = 0; k < attendu.size(); ++k) {
+    vus += attendu[k];
+    QCOMPARE(compter(f.peintes[k], qRgb(255, 255, 255)), vus);
+    QCOMPARE(compter(f.peintes[k], qRgb(0, 0, 0)), taille.width() * taille.height() - vus);
+    QVERIFY(!f.appel_vu[k]);
+  }
+  QVERIFY(!f.appel);
+  QTRY_VERIFY(f.appel);
+}
+
+void TestHarmFade::dissolution_au_hasard() {
+  // The first frame's pixels are scattered, not a band of the picture.
+  Horloge::accelerer(1000);
+  Fondu_espion f;
+  f.resize(200, 100);
+  f.PicTo = uni(f.size(), Qt::white);
+  f.DissolveRate = 20;
+  f.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&f));
+  f.peintes.clear();
+  f.Dissolve();
+  const QImage& premiere = f.peintes.front();
+  int lignes = 0, colonnes = 0;
+  for (int y = 0; y < 100; ++y) lignes += compter(premiere.copy(0, y, 200, 1), qRgb(255, 255, 255)) > 0;
+  for (int x = 0; x < 200; ++x) colonnes += compter(premiere.copy(x, 0, 1, 100), qRgb(255, 255, 255)) > 0;
+  QVERIFY2(lignes > 90 && colonnes > 150, qPrintable(QString("%1 %2").arg(lignes).arg(colonnes)));
+}
+
+void TestHarmFade::dissolution_finit_sur_l_image() {
+  Horloge::accelerer(1000);
+  THarmFade f;
+  f.resize(433, 353);
+  f.PicTo = QPixmap(":/assets/bravo.jpg");
+  QVERIFY(!f.PicTo.isNull());
+  f.MsecPerFrame = 40;
+  f.show();
+  f.Dissolve();
+  QCOMPARE(f.Affiche(), f.PicTo.toImage().convertToFormat(QImage::Format_RGB32));
+  QCOMPARE(f.grab().toImage().convertToFormat(QImage::Format_RGB32), f.Affiche());
+}
+
+void TestHarmFade::sans_etirer_le_reste_est_a_la_couleur() {
+  THarmFade f;
+  f.resize(100, 80);
+  f.PicTo = uni(QSize(40, 30), Qt::green);
+  f.ColorTo = Qt::blue;
+  f.BlendRate = 2;
+  f.MsecPerFrame = 1;
+  f.BlendForward();
+  const QImage& a = f.Affiche();
+  QCOMPARE(a.size(), QSize(100, 80));
+  QCOMPARE(compter(a, qRgb(0, 255, 0)), 40 * 30);
+  QCOMPARE(a.pixel(39, 29), qRgb(0, 255, 0));
+  QCOMPARE(a.pixel(40, 0), qRgb(0, 0, 255));
+  QCOMPARE(a.pixel(0, 30), qRgb(0, 0, 255));
+  // Back to the "from" state: the black default.
+  f.BlendBack();
+  QCOMPARE(compter(f.Affiche(), qRgb(0, 0, 0)), 100 * 80);
+}
+
+void TestHarmFade::etire_couvre_la_zone() {
+  THarmFade f;
+  f.resize(100, 80);
+  f.PicTo = uni(QSize(40, 30), Qt::green);
+  f.ColorTo = Qt::blue;
+  f.StretchToFit = true;
+  f.BlendRate = 0;
+  f.BlendForward();
+  QCOMPARE(compter(f.Affiche(), qRgb(0, 255, 0)), 100 * 80);
+}
+
+void TestHarmFade::repos_montre_le_depart() {
+  // Before any operation the area shows its "from" state at its current size.
+  THarmFade f;
+  f.PicFrom = uni(QSize(50, 50), Qt::red);
+  f.resize(50, 50);
+  QCOMPARE(compter(f.Affiche(), qRgb(255, 0, 0)), 2500);
+  f.ColorFrom = Qt::yellow;
+  f.resize(60, 50);
+  QCOMPARE(compter(f.Affiche(), qRgb(255, 255, 0)), 500);
+}
+
+QTEST_MAIN(TestHarmFade)
+#include "tst_harmfade.moc"

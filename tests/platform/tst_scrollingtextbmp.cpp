@@ -1,0 +1,193 @@
+// The rolling text: where the block starts, how far a step moves it, when it
+// starts again, that it keeps the items' places and is drawn only once, and
+// the timer that drives it.
+
+#include "platform/horloge.h"
+#include "platform/plateforme.h"
+#include "platform/scrollingtextbmp.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+constexpr int Largeur = 497, Hauteur = 321;
+
+// A panel like the title screen's: two labels and a picture, plus a hidden
+// label that must not roll. Items from y = 20 to y = 250.
+struct Panneau {
+  QWidget panneau;
+  QLabel* titre;
+  QLabel* suite;
+  QLabel* image;
+
+  Panneau() {
+    panneau.resize(Largeur, Hauteur);
+    panneau.setStyleSheet("background: black; color: white;");
+    titre = new QLabel("Bienvenue", &panneau);
+    titre->setGeometry(10, 20, 300, 30);
+    titre->setFont(QFont("Liberation Sans", 19));
+    suite = new QLabel("Trouvez le mot", &panneau);
+    suite->setGeometry(10, 100, 300, 30);
+    image = new QLabel(&panneau);
+    QPixmap rouge(40, 50);
+    rouge.fill(Qt::red);
+    image->setPixmap(rouge);
+    image->setGeometry(100, 200, 40, 50);
+    auto* cachee = new QLabel("jamais", &panneau);
+    cachee->setGeometry(10, 300, 100, 80);
+    cachee->hide();
+  }
+};
+
+int clairs(const QImage& image, QRect zone) {
+  int n = 0;
+  for (int y = zone.top(); y <= zone.bottom(); ++y)
+    for (int x = zone.left(); x <= zone.right(); ++x) n += qGray(image.pixel(x, y)) > 128;
+  return n;
+}
+
+}  // namespace
+
+class TestScrollingText : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase() { Initialiser_plateforme(); }
+  void cleanup() { Horloge::accelerer(1); }
+
+  void depart_sous_le_bord();
+  void pas_data();
+  void pas();
+  void places_gardees();
+  void recommence_quand_tout_est_sorti();
+  void dessine_une_seule_fois();
+  void minuteur();
+  void souris();
+};
+
+void TestScrollingText::depart_sous_le_bord() {
+  Panneau p;
+  TScrollingTextBmp s;
+  s.resize(Largeur, Hauteur);
+  s.Conteneur(&p.panneau);
+  QCOMPARE(s.Haut_premier_element(), 20);
+  QCOMPARE(s.Hauteur_bloc(), 230);  // the hidden label is left out
+  QCOMPARE(s.Decalage(), Hauteur);
+  // Nothing shows yet: the whole block is below the bottom edge.
+  QCOMPARE(clairs(s.grab().toImage(), QRect(0, 0, Largeur, Hauteur)), 0);
+}
+
+void TestScrollingText::pas_data() {
+  QTest::addColumn<int>("pas");
+  QTest::addColumn<int>("fois");
+  QTest::newRow("1 pixel") << 1 << 1;
+  QTest::newRow("1 pixel, 100 fois") << 1 << 100;
+  QTest::newRow("3 pixels, 7 fois") << 3 << 7;
+}
+
+void TestScrollingText::pas() {
+  QFETCH(int, pas);
+  QFETCH(int, fois);
+  Panneau p;
+  TScrollingTextBmp s;
+  s.resize(Largeur, Hauteur);
+  s.ScrollStep = pas;
+  s.Conteneur(&p.panneau);
+  for (int i = 0; i < fois; ++i) s.Pas();
+  QCOMPARE(s.Decalage(), Hauteur - pas * fois);
+}
+
+void TestScrollingText::places_gardees() {
+  Panneau p;
+  TScrollingTextBmp s;
+  s.resize(Largeur, Hauteur);
+  s.Conteneur(&p.panneau);
+  for (int i = 0; i < 300; ++i) s.Pas();
+  const int d = s.Decalage();  // 21: the block's top is 21 pixels down
+  const QImage vue = s.grab().toImage();
+  // The picture sits 180 pixels below the first label, at its own x.
+  const int haut_image = d + 180;
+  QCOMPARE(vue.pixel(120, haut_image), qRgb(255, 0, 0));
+  QCOMPARE(vue.pixel(120, haut_image + 49), qRgb(255, 0, 0));
+  QCOMPARE(vue.pixel(120, haut_image - 1), qRgb(0, 0, 0));
+  QCOMPARE(vue.pixel(99, haut_image + 10), qRgb(0, 0, 0));
+  QCOMPARE(vue.pixel(100, haut_image + 10), qRgb(255, 0, 0));
+  // The labels' white text lies in their bands, over black.
+  QVERIFY(clairs(vue, QRect(10, d, 300, 30)) > 50);
+  QVERIFY(clairs(vue, QRect(10, d + 80, 300, 30)) > 50);
+  QCOMPARE(clairs(vue, QRect(0, d + 35, Largeur, 40)), 0);
+  QCOMPARE(clairs(vue, QRect(0, 0, Largeur, d)), 0);
+}
+
+void TestScrollingText::recommence_quand_tout_est_sorti() {
+  Panneau p;
+  TScrollingTextBmp s;
+  s.resize(Largeur, Hauteur);
+  s.Conteneur(&p.panneau);
+  // 321 steps bring the top to the top edge, 229 more leave the last row showing.
+  for (int i = 0; i < Hauteur + 229; ++i) s.Pas();
+  QCOMPARE(s.Decalage(), -229);
+  QCOMPARE(s.grab().toImage().pixel(120, 0), qRgb(255, 0, 0));
+  s.Pas();
+  QCOMPARE(s.Decalage(), Hauteur);
+  s.Pas();
+  QCOMPARE(s.Decalage(), Hauteur - 1);
+}
+
+void TestScrollingText::dessine_une_seule_fois() {
+  Panneau p;
+  TScrollingTextBmp s;
+  s.resize(Largeur, Hauteur);
+  s.Conteneur(&p.panneau);
+  // Later changes to the panel do not reach the rolling picture.
+  p.titre->setText(QString());
+  p.image->hide();
+  for (int i = 0; i < Hauteur; ++i) s.Pas();
+  const QImage vue = s.grab().toImage();
+  QVERIFY(clairs(vue, QRect(10, 0, 300, 30)) > 50);
+  QCOMPARE(vue.pixel(120, 190), qRgb(255, 0, 0));
+}
+
+void TestScrollingText::minuteur() {
+  Panneau p;
+  TScrollingTextBmp s;
+  s.resize(Largeur, Hauteur);
+  s.Conteneur(&p.panneau);
+  QVERIFY(!s.Actif());
+  s.StartScroll();
+  QVERIFY(s.Actif());
+  QTRY_VERIFY(s.Decalage() <= Hauteur - 5);
+  // Starting again while running neither resets nor speeds it.
+  const int avant = s.Decalage();
+  s.StartScroll();
+  QVERIFY(s.Decalage() <= avant);
+  QVERIFY(s.Actif());
+  s.StopScroll();
+  QVERIFY(!s.Actif());
+  const int arret = s.Decalage();
+  QTest::qWait(60);
+  QCOMPARE(s.Decalage(), arret);
+  // Restarting goes on from where it stopped.
+  s.StartScroll();
+  QTRY_VERIFY(s.Decalage() < arret);
+  QVERIFY(s.Decalage() > arret - 100);
+  s.StopScroll();
+}
+
+void TestScrollingText::souris() {
+  Panneau p;
+  TScrollingTextBmp s;
+  s.resize(Largeur, Hauteur);
+  s.Conteneur(&p.panneau);
+  s.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&s));
+  QSignalSpy bouge(&s, &TScrollingTextBmp::souris_bouge);
+  // No button held: the area follows the pointer on its own.
+  QTest::mouseMove(&s, QPoint(50, 50));
+  QTest::mouseMove(&s, QPoint(60, 70));
+  QTRY_VERIFY(bouge.count() >= 1);
+}
+
+QTEST_MAIN(TestScrollingText)
+#include "tst_scrollingtextbmp.moc"
