@@ -63,7 +63,10 @@ QFont Police(const char* famille, int hauteur_px, bool gras, bool souligne) {
   // whatever fonts it has of its own.
   QString nom = QString::fromLatin1(famille);
   if (nom == QLatin1String("Arial")) nom = famille_arial;
-  else if (nom == QLatin1String("MS Sans Serif")) nom = famille_sans;
+  // The bundled small window font exists in its one size only, plain; other
+  // sizes and bold take the Arial stand-in, as the old system did.
+  else if (nom == QLatin1String("MS Sans Serif"))
+    nom = (hauteur_px == 11 && !gras) ? famille_sans : famille_arial;
   QFont f(nom);
   f.setPixelSize(hauteur_px);
   f.setBold(gras);

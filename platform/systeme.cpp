@@ -57,3 +57,18 @@ void Definir_ouvreur_liens(Ouvreur_liens o) { ouvreur = std::move(o); }
 void Masquer_barre_taches() {}
 void Afficher_barre_taches() {}
 }  // namespace Systeme
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+QString repertoire_force;
+}
+
+namespace Systeme {
+QString Repertoire_programme() {
+  return repertoire_force.isEmpty() ? QCoreApplication::applicationDirPath() : repertoire_force;
+}
+void Definir_repertoire_programme(const QString& chemin) { repertoire_force = chemin; }
+bool Aller_au_repertoire_programme() { return QDir::setCurrent(Repertoire_programme()); }
+}  // namespace Systeme

@@ -41,3 +41,12 @@ inline const QString Page_web = QStringLiteral("https://solbra.example/kadro/");
 inline const QString Nom = QStringLiteral("SOLBRA");
 inline QString Lien_contact() { return QStringLiteral("mailto:") + Adresse_contact + QStringLiteral("?subject=Info KADRO"); }
 }  // namespace Auteurs
+
+// The folder of the program file, where its files live. Tests point it at a
+// folder of their own.
+namespace Systeme {
+QString Repertoire_programme();
+void Definir_repertoire_programme(const QString& chemin);  // test hook
+// Makes the program's folder the working directory; false on failure.
+bool Aller_au_repertoire_programme();
+}  // namespace Systeme

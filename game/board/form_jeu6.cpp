@@ -1,0 +1,337 @@
+#include "game/board/form_jeu6.h"
+
+#include "game/board/pioche.h"
+#include "game/fenetres.h"
+#include "platform/boites.h"
+#include "platform/horloge.h"
+#include "platform/systeme.h"
+#include "words/erreur_es.h"
+#include "words/perso.h"
+#include "words/reglages.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <chrono>
+
+const QColor TForm_jeu6::Couleur_case{0x80, 0x80, 0xFF};
+const QColor TForm_jeu6::Couleur_jaune{0xDC, 0xD2, 0x23};
+const QColor TForm_jeu6::Couleur_rouge{0xFF, 0x00, 0x00};
+const QColor TForm_jeu6::Couleur_saisie{0xC0, 0xC0, 0xC0};
+
+namespace {
+const QColor Noir(0, 0, 0);
+const QColor Blanc(0xFF, 0xFF, 0xFF);
+const QColor Marine(0x00, 0x00, 0x80);
+const QColor Gris(0x80, 0x80, 0x80);
+const QColor Bleu_grille(0x00, 0x40, 0x80);
+const QColor Sarcelle(0x00, 0x80, 0x80);
+const QColor Bleu(0x00, 0x00, 0xFF);
+const QColor Vert_citron(0x00, 0xFF, 0x00);
+
+// Cells of the three grids and entry rows: names, places and sizes.
+struct Gabarit {
+  const char* prefixe;  // "Panel" + row "_" column, or with the grid's own prefix
+  int cote, gauche, pas_x, haut, pas_y, hauteur_lettre;
+  const char* prefixe_saisie;
+  int largeur_saisie, pas_saisie;
+};
+const Gabarit Gabarits[3] = {
+    {"Panel", 70, 8, 72, 8, 80, 64, "Panel_rep", 70, 72},
+    {"Panel8_", 55, 16, 59, 16, 64, 64, "Panel2_rep", 60, 64},
+    {"Panel9_", 45, 24, 51, 16, 56, 53, "Panel3_rep", 55, 56},
+};
+
+QString nom_case(int lettres, int r, int c) {
+  return QStringLiteral("%1%2_%3").arg(QLatin1String(Gabarits[lettres - 6].prefixe)).arg(r).arg(c);
+}
+QString nom_saisie(int lettres, int c) {
+  return QStringLiteral("%1%2").arg(QLatin1String(Gabarits[lettres - 6].prefixe_saisie)).arg(c);
+}
+QString nom_lampe(int joueur, int i) {
+  // Player 1's third lamp has always been spelt with a capital J.
+  if (joueur == 1 && i == 3) return QStringLiteral("P3_Joueur1");
+  return QStringLiteral("P%1_joueur%2").arg(i).arg(joueur);
+}
+
+QPushButton* bouton(QWidget* parent, const char* nom, QRect geo, const QString& texte, const QString& glyphe) {
+  auto* b = new QPushButton(texte, parent);
+  b->setObjectName(QLatin1String(nom));
+  b->setGeometry(geo);
+  b->setFont(Arial(13, true));
+  b->setFocusPolicy(Qt::NoFocus);
+  // The glyph holds the normal and the greyed picture side by side.
+  QPixmap double_image = Bitmap_transparent(glyphe);
+  if (!double_image.isNull()) {
+    QIcon icone;
+    int l = double_image.width() / 2;
+    icone.addPixmap(double_image.copy(0, 0, l, double_image.height()), QIcon::Normal);
+    icone.addPixmap(double_image.copy(l, 0, l, double_image.height()), QIcon::Disabled);
+    b->setIcon(icone);
+    b->setIconSize(QSize(l, double_image.height()));
+  }
+  return b;
+}
+}  // namespace
+
+TForm_jeu6::TForm_jeu6(QWidget* parent) : Forme(parent), attente_(this) {
+  setObjectName(QStringLiteral("Form_jeu6"));
+  En_plein_ecran();
+  setFocusPolicy(Qt::StrongFocus);
+  construire_ecran();
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setTimerType(Qt::PreciseTimer);
+  connect(Timer1, &QTimer::timeout, this, &TForm_jeu6::Timer1Timer);
+  Wave_jaune = std::make_unique<TWave>(QStringLiteral(":/assets/wave_jaune.wav"));
+  Wave_rouge = std::make_unique<TWave>(QStringLiteral(":/assets/wave_rouge.wav"));
+
+  // FormCreate: the program's folder, and a generator seeded from the clock.
+  Systeme::Aller_au_repertoire_programme();
+  hasard_.seed(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+}
+
+TForm_jeu6::~TForm_jeu6() { Arreter_partie(); }
+
+void TForm_jeu6::construire_ecran() {
+  connect(this, &Forme::souris_bouge, this, &TForm_jeu6::effacer_legendes);
+  const QFont petite = Sans_serif(11);
+
+  // Bottom to top, as they cover one another.
+  Image2 = Image(this, "Image2", {104, 0, 601, 577}, QStringLiteral(":/assets/fond.jpg"));
+  Label1 = Libelle(this, "Label1", {16, 56}, Noir, petite, {}, Noir);
+  Label2 = Libelle(this, "Label2", {16, 40}, palette().color(QPalette::WindowText), petite, {}, Noir);
+  Panel4 = Panneau(this, "Panel4", {640, 68, 161, 341}, Noir, Noir, petite);
+  Panel3 = Panneau(this, "Panel3", {8, 68, 161, 341}, Noir, Noir, petite);
+  Panel_jeu6 = Panneau(this, "Panel_jeu6", {180, 72, 449, 409}, Bleu_grille, Blanc, petite);
+  Panel_control1 = Panneau(this, "Panel_control1", {16, 88, 145, 297}, Couleur_saisie, Noir, petite, {}, Bordure::Simple);
+  Panel_control2 = Panneau(this, "Panel_control2", {648, 88, 145, 297}, Gris, Noir, petite, {}, Bordure::Simple);
+  Panel2 = Panneau(this, "Panel2", {176, 488, 449, 81}, Noir, Noir, petite);
+  Panel_jeu7 = Panneau(this, "Panel_jeu7", {180, 73, 449, 409}, Bleu_grille, Blanc, petite);
+  Panel_jeu8 = Panneau(this, "Panel_jeu8", {180, 73, 449, 409}, Bleu_grille, Blanc, petite);
+  Panel1 = Panneau(this, "Panel1", {168, 488, 465, 81}, Noir, Noir, petite);
+  Panel13 = Panneau(this, "Panel13", {168, 488, 465, 81}, Noir, Noir, petite);
+  Panel5 = Panneau(this, "Panel5", {180, 72, 449, 409}, Noir, Noir, petite);
+  Panel_bravo = Panneau(this, "Panel_bravo", {180, 72, 449, 409}, Noir, Noir, petite);
+
+  Etiquette* grilles[3] = {Panel_jeu6, Panel_jeu7, Panel_jeu8};
+  Etiquette* saisies[3] = {Panel2, Panel13, Panel1};
+  for (int lettres = 6; lettres <= 8; ++lettres) {
+    const Gabarit& g = Gabarits[lettres - 6];
+    const QFont lettre = Arial(g.hauteur_lettre);
+    for (int r = 1; r < lettres; ++r)
+      for (int c = 1; c <= lettres; ++c)
+        Panneau(grilles[lettres - 6], nom_case(lettres, r, c).toLatin1().constData(),
+                {g.gauche + g.pas_x * (c - 1), g.haut + g.pas_y * (r - 1), g.cote, g.cote}, Couleur_case, Blanc,
+                lettre);
+    for (int c = 1; c <= lettres; ++c)
+      Panneau(saisies[lettres - 6], nom_saisie(lettres, c).toLatin1().constData(),
+              {8 + g.pas_saisie * (c - 1), 5, g.largeur_saisie, 70}, Couleur_saisie, Marine, Arial(64));
+  }
+
+  construire_joueur(1);
+  construire_joueur(2);
+
+  Panel_suivant = Panneau(Panel5, "Panel_suivant", {8, 16, 433, 161}, Blanc, Sarcelle, Arial(19, true));
+  Panel_suivant->setWordWrap(true);
+  Image_ok = Image(Panel5, "Image_ok", {208, 208, 49, 41}, QStringLiteral(":/assets/ok.gif"), true);
+  connect(Image_ok, &Etiquette::clic, this, &TForm_jeu6::Image_okClick);
+
+  HarmFade1 = new THarmFade(Panel_bravo);
+  HarmFade1->setObjectName(QStringLiteral("HarmFade1"));
+  HarmFade1->setGeometry(6, 8, 433, 353);
+  HarmFade1->PicTo = QPixmap(QStringLiteral(":/assets/bravo.jpg"));
+  HarmFade1->ColorFrom = Noir;
+  HarmFade1->ColorTo = Noir;
+  HarmFade1->StretchToFit = false;
+  HarmFade1->MsecPerFrame = 40;
+  HarmFade1->DissolveRate = 125;
+  Panel6 = Panneau(Panel_bravo, "Panel6", {128, 368, 193, 36}, Noir, Blanc, Arial(29, true), QStringLiteral("Rejouer?"));
+  BitBtn1 = bouton(Panel_bravo, "BitBtn1", {344, 371, 75, 25}, QStringLiteral("Oui"), QStringLiteral(":/assets/glyphe_oui.bmp"));
+  BitBtn2 = bouton(Panel_bravo, "BitBtn2", {32, 371, 75, 25}, QStringLiteral("Non"), QStringLiteral(":/assets/glyphe_non.bmp"));
+  connect(BitBtn1, &QPushButton::clicked, this, &TForm_jeu6::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &TForm_jeu6::BitBtn2Click);
+
+  Image_quitter = Image(this, "Image_quitter", {32, 511, 33, 33}, QStringLiteral(":/assets/quitter.gif"), true);
+  Label_quitter = Libelle(this, "Label_quitter", {16, 544}, Couleur_rouge, Arial(19));
+  Image_aide = Image(this, "Image_aide", {736, 511, 33, 33}, QStringLiteral(":/assets/aide.gif"), true);
+  Label_aide = Libelle(this, "Label_aide", {728, 544}, Vert_citron, Arial(19));
+  connect(Image_quitter, &Etiquette::clic, this, &TForm_jeu6::Image_quitterClick);
+  connect(Image_aide, &Etiquette::clic, this, &TForm_jeu6::Image_aideClick);
+  connect(Image_quitter, &Etiquette::survol, this, [this] { Label_quitter->Legende(QStringLiteral("Quitter")); });
+  connect(Image_aide, &Etiquette::survol, this, [this] { Label_aide->Legende(QStringLiteral("Aide")); });
+
+  for (QWidget* w : {static_cast<QWidget*>(Panel_jeu6), static_cast<QWidget*>(Panel_jeu7),
+                     static_cast<QWidget*>(Panel_jeu8), static_cast<QWidget*>(Panel2),
+                     static_cast<QWidget*>(Panel13), static_cast<QWidget*>(Panel1),
+                     static_cast<QWidget*>(Panel5), static_cast<QWidget*>(Panel_bravo)})
+    w->hide();
+  Image_aide->setEnabled(false);
+  Construire_tables();
+}
+
+void TForm_jeu6::construire_joueur(int j) {
+  Etiquette* panneau = j == 1 ? Panel_control1 : Panel_control2;
+  auto nom = [j](const char* base) { return QStringLiteral("%1%2").arg(QLatin1String(base)).arg(j).toLatin1(); };
+  Etiquette* label = Panneau(panneau, nom("Label_joueur").constData(), {0, 0, 143, 32}, Qt::transparent, Marine,
+                             Arial(27, true), QStringLiteral("NOM #%1").arg(j));
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Etiquette* score = Panneau(panneau, nom("Panel_scorejoueur").constData(), {24, 32, 97, 81}, Blanc, Bleu,
+                             Arial(64, true), QStringLiteral("0"), Bordure::Simple);
+  Etiquette* boite = Panneau(panneau, j == 1 ? "Panel42" : "Panel53", {24, 120, 97, 137}, Noir, Noir,
+                             Sans_serif(11), {}, Bordure::Simple);
+  Etiquette* rire = Image(boite, QStringLiteral("Image%1_rire").arg(j).toLatin1().constData(), {37, 16, 25, 25},
+                          QStringLiteral(":/assets/rire.bmp"));
+  Etiquette* triste = Image(boite, QStringLiteral("Image%1_triste").arg(j).toLatin1().constData(), {37, 16, 25, 25},
+                            QStringLiteral(":/assets/triste.bmp"));
+  triste->hide();
+  for (int i = 1; i <= 10; ++i)
+    Panneau(boite, nom_lampe(j, i).toLatin1().constData(), {8, 130 - 8 * i, 81, 7}, Noir, Noir, Sans_serif(11));
+  auto* barre = new QProgressBar(panneau);
+  barre->setObjectName(QString::fromLatin1(nom("ProgressBar")));
+  barre->setGeometry(8, 268, 129, 17);
+  barre->setRange(0, 100);
+  barre->setValue(0);
+  barre->setTextVisible(false);
+  if (j == 1) {
+    Label_joueur1 = label, Panel_scorejoueur1 = score, Panel42 = boite;
+    Image1_rire = rire, Image1_triste = triste, ProgressBar1 = barre;
+  } else {
+    Label_joueur2 = label, Panel_scorejoueur2 = score, Panel53 = boite;
+    Image2_rire = rire, Image2_triste = triste, ProgressBar2 = barre;
+  }
+}
+
+void TForm_jeu6::Construire_tables() {
+  // By name, never by the order in which the cells were made.
+  const int n = (Nombre_lettres >= 6 && Nombre_lettres <= 8) ? Nombre_lettres : 6;
+  Etiquette* grilles[3] = {Panel_jeu6, Panel_jeu7, Panel_jeu8};
+  Etiquette* saisies[3] = {Panel2, Panel13, Panel1};
+  for (auto& ligne : Grille) ligne.fill(nullptr);
+  Ligne_saisie.fill(nullptr);
+  for (int r = 1; r < n; ++r)
+    for (int c = 1; c <= n; ++c)
+      Grille[r][c] = grilles[n - 6]->findChild<Etiquette*>(nom_case(n, r, c), Qt::FindDirectChildrenOnly);
+  for (int c = 1; c <= n; ++c)
+    Ligne_saisie[c] = saisies[n - 6]->findChild<Etiquette*>(nom_saisie(n, c), Qt::FindDirectChildrenOnly);
+  for (int j = 1; j <= 2; ++j)
+    for (int i = 1; i <= 10; ++i) Lampes[j][i] = findChild<Etiquette*>(nom_lampe(j, i));
+}
+
+bool TForm_jeu6::Preparer_pioche() {
+  Lire_reglages();
+  Son = Image_reglages.Son;
+  Nombre_lettres = Image_reglages.Nombre_lettres;
+  Intervalle = Image_reglages.Intervalle;
+  Niveau = Image_reglages.Niveau;
+  Avec_perso = Image_reglages.Avec_perso;
+  // A length the board has no grid for, or an interval no timer can run,
+  // cannot start a match (the settings window never writes them).
+  if (Nombre_lettres < 6 || Nombre_lettres > 8 || Intervalle <= 0) return false;
+  Nombre_lignes = Nombre_lettres - 1;
+  Timer1->setInterval(Horloge::reel(Intervalle));
+  Construire_tables();
+  Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  int taille_scan = Nombre_mots_integres;
+  if (Avec_perso == 1) taille_scan += Charger_perso();
+  Taille_pioche = Construire_pioche(Table_mots, taille_scan, Nombre_lettres, Niveau, Avec_perso, Pioche);
+  Label2->Legende(QString::number(Taille_pioche));
+  return true;
+}
+
+void TForm_jeu6::Vider_grille() {
+  for (int r = 1; r <= Nombre_lignes; ++r)
+    for (int c = 1; c <= Nombre_lettres; ++c) {
+      Grille[r][c]->Couleur_fond(Couleur_case);
+      Grille[r][c]->Legende({});
+    }
+  Ligne_courante = 1;
+}
+
+void TForm_jeu6::Vider_saisie() {
+  for (int c = 1; c <= Nombre_lettres; ++c) {
+    Ligne_saisie[c]->Legende({});
+    Ligne_saisie[c]->Couleur_fond(Couleur_saisie);
+  }
+  Position_saisie = 0;
+  Mot_tape.clear();
+}
+
+void TForm_jeu6::Eteindre_lampes() {
+  for (int j = 1; j <= Nombre_joueurs; ++j)
+    for (int i = 1; i <= 10; ++i) {
+      Lampes[j][i]->Couleur_fond(Noir);
+      Lampes[j][i]->Legende({});
+    }
+}
+
+void TForm_jeu6::Afficher_score(int joueur, int n) {
+  for (int i = 1; i <= n && i <= 10; ++i) {
+    Lampes[joueur][i]->Couleur_fond(Couleur_rouge);
+    Lampes[joueur][i]->Legende({});
+  }
+  (joueur == 1 ? Panel_scorejoueur1 : Panel_scorejoueur2)->Legende(QString::number(n));
+}
+
+void TForm_jeu6::Reponse_en_saisie(const std::string& mot) {
+  Panel_jeu6->hide();
+  Panel_jeu7->hide();
+  Panel_jeu8->hide();
+  Panel5->show();
+  for (int c = 1; c <= Nombre_lettres; ++c) {
+    Ligne_saisie[c]->Legende(c <= int(mot.size()) ? QString(QChar::fromLatin1(mot[c - 1])) : QString());
+    Ligne_saisie[c]->Couleur_fond(Couleur_rouge);
+  }
+}
+
+void TForm_jeu6::Afficher_joueurs() {
+  Panel5->hide();
+  Image_quitter->setEnabled(true);
+  Image_aide->setEnabled(false);
+  Vider_saisie();
+  if (Nombre_joueurs == 2) {
+    Afficher_score(1, Score_joueur1);
+    Afficher_score(2, Score_joueur2);
+    Panel_control2->show();
+    Panel4->show();
+    const bool un = Joueur_courant == 1;
+    Label_joueur1->Couleur_texte(un ? Marine : Noir);
+    Label_joueur2->Couleur_texte(un ? Noir : Marine);
+    Panel_control1->Couleur_fond(un ? Couleur_saisie : Gris);
+    Panel_control2->Couleur_fond(un ? Gris : Couleur_saisie);
+    ProgressBar1->setVisible(un);
+    ProgressBar2->setVisible(!un);
+    Image1_rire->setVisible(un);
+    Image1_triste->setVisible(!un);
+    Image2_rire->setVisible(!un);
+    Image2_triste->setVisible(un);
+  } else {
+    Afficher_score(1, Score_joueur1);
+    Label_joueur1->Couleur_texte(Marine);
+    ProgressBar1->show();
+    Image1_rire->show();
+    Image1_triste->hide();
+    Panel_control1->Couleur_fond(Couleur_saisie);
+    Panel4->hide();
+    Panel_control2->hide();
+  }
+}
+
+void TForm_jeu6::Montrer_grille() {
+  Etiquette* grille = Nombre_lettres == 6 ? Panel_jeu6 : Nombre_lettres == 7 ? Panel_jeu7 : Panel_jeu8;
+  Etiquette* saisie = Nombre_lettres == 6 ? Panel2 : Nombre_lettres == 7 ? Panel13 : Panel1;
+  grille->show();
+  saisie->show();
+}
+
+void TForm_jeu6::effacer_legendes() {
+  Label_quitter->Legende({});
+  Label_aide->Legende({});
+}
+
+void TForm_jeu6::jouer(const TWave& son) const {
+  if (Son == 1) son.Play();
+}
