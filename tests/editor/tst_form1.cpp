@@ -1,0 +1,356 @@
+// The editor's main window: adding typed words with their checks, picking
+// and deleting, the counts, the start without a file and the save on exit.
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMovie>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QtTest>
+
+#include "banc_editeur.h"
+#include "editor/info.h"
+#include "platform/controles.h"
+#include "platform/plateforme.h"
+
+namespace {
+const QStringList Mots_depart{"MAISON", "JARDIN", "POMMIER", "PARAPLUI"};
+
+// Distinct words of one length, enough to fill a list.
+QStringList Mots_generes(int nombre, int longueur) {
+  QStringList mots;
+  for (int i = 0; i < nombre; ++i) {
+    QString m(longueur, QLatin1Char('A'));
+    for (int k = longueur - 1, n = i; k >= 0 && n > 0; --k, n /= 26) m[k] = QLatin1Char(char('A' + n % 26));
+    mots << m;
+  }
+  return mots;
+}
+
+void taper(Banc_editeur& b, const QString& texte) {
+  auto* edit = b.controle<QLineEdit>("Edit1");
+  edit->clear();
+  // Key by key with the character as its text, accented letters included.
+  for (QChar c : texte) {
+    const Qt::Key touche = c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+    QTest::sendKeyEvent(QTest::Click, edit, touche, QString(c), Qt::NoModifier);
+  }
+}
+
+void ajouter(Banc_editeur& b, const QString& texte) {
+  taper(b, texte);
+  QTest::mouseClick(b.controle<QPushButton>("Button1"), Qt::LeftButton);
+}
+
+// Double click on a line of a list, as the user picks a word.
+void double_cliquer(Banc_editeur& b, const char* liste, int ligne) {
+  auto* edit = b.controle<QPlainTextEdit>(liste);
+  QTextCursor c(edit->document()->findBlockByNumber(ligne));
+  c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 2);
+  QTest::mouseDClick(edit->viewport(), Qt::LeftButton, {}, edit->cursorRect(c).center());
+}
+}  // namespace
+
+class TestForm1 : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase() { Initialiser_plateforme(); }
+
+  void fenetreEtControles_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("Image2") << "Image2" << QRect(32, 8, 89, 57);
+    QTest::newRow("Image3") << "Image3" << QRect(168, 0, 105, 65);
+    QTest::newRow("Image4") << "Image4" << QRect(304, 0, 105, 65);
+    QTest::newRow("Panel6") << "Panel6" << QRect(8, 64, 137, 17);
+    QTest::newRow("Panel7") << "Panel7" << QRect(152, 64, 137, 17);
+    QTest::newRow("Panel8") << "Panel8" << QRect(296, 64, 137, 17);
+    QTest::newRow("RichEdit3") << "RichEdit3" << QRect(8, 80, 137, 385);
+    QTest::newRow("RichEdit2") << "RichEdit2" << QRect(152, 80, 137, 385);
+    QTest::newRow("RichEdit1") << "RichEdit1" << QRect(296, 80, 137, 385);
+    QTest::newRow("Panel2") << "Panel2" << QRect(464, 40, 185, 41);
+    QTest::newRow("GroupBox1") << "GroupBox1" << QRect(456, 96, 217, 137);
+    QTest::newRow("Edit1") << "Edit1" << QRect(8, 38, 113, 27);
+    QTest::newRow("Button1") << "Button1" << QRect(176, 40, 33, 25);
+    QTest::newRow("Panel3") << "Panel3" << QRect(8, 72, 201, 41);
+    QTest::newRow("GroupBox2") << "GroupBox2" << QRect(456, 248, 217, 185);
+    QTest::newRow("Panel1") << "Panel1" << QRect(16, 104, 185, 41);
+    QTest::newRow("Button2") << "Button2" << QRect(168, 152, 33, 25);
+    QTest::newRow("Image1") << "Image1" << QRect(464, 448, 49, 41);
+  }
+  void fenetreEtControles() {
+    QFETCH(QString, nom);
+    QFETCH(QRect, place);
+    Banc_editeur b(Fichier_perso(Mots_depart));
+    QCOMPARE(b.controle(nom.toLatin1().constData())->geometry(), place);
+    QCOMPARE(b.form->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(b.form->windowTitle(), QStringLiteral("Dictionnaire Personnel KADRO"));
+    QCOMPARE(b.form->size(), QSize(686, 503));
+    QVERIFY(b.form->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!(b.form->windowFlags() & Qt::WindowCloseButtonHint));
+  }
+
+  void texteDesControles() {
+    Banc_editeur b(Fichier_perso(Mots_depart));
+    QCOMPARE(b.legende("Label1"), QStringLiteral("Il y a actuellement dans le fichier :"));
+    QCOMPARE(b.controle<QGroupBox>("GroupBox1")->title(), QStringLiteral("Ajouter un mot"));
+    QCOMPARE(b.controle<QGroupBox>("GroupBox2")->title(), QStringLiteral("Supprimer un mot"));
+    QCOMPARE(b.legende("Label4") + " " + b.legende("Label3") + " " + b.legende("Label5"),
+             QStringLiteral("Pour sélectionner le mot à supprimer, double cliquez dans l'une des listes."));
+    QCOMPARE(b.legende("Label2"), QStringLiteral("Supprimer le mot?"));
+    QCOMPARE(b.legende("Label6"), QStringLiteral("?"));
+    QCOMPARE(b.controle<QPushButton>("Button2")->text(), QStringLiteral("&Ok"));
+    QCOMPARE(b.controle<Etiquette>("Label6")->Couleur_texte(), QColor(0, 255, 0));
+    QCOMPARE(b.controle<Etiquette>("Panel3")->Couleur_texte(), QColor(255, 0, 0));
+    QVERIFY(b.controle<QPlainTextEdit>("RichEdit1")->isReadOnly());
+    QVERIFY(!b.controle<Etiquette>("Image2")->pixmap().isNull());
+    QVERIFY(b.controle<Etiquette>("Image1")->movie()->isValid());
+  }
+
+  void listesAuDepart() {
+    Banc_editeur b(Fichier_perso({"PARAPLUI", "MAISON", "POMMIER", "JARDIN", "CERISIER"}));
+    QVERIFY(b.boites.isEmpty());
+    QCOMPARE(b.lignes("RichEdit3"), QStringList({"MAISON", "JARDIN"}));
+    QCOMPARE(b.lignes("RichEdit2"), QStringList({"POMMIER"}));
+    QCOMPARE(b.lignes("RichEdit1"), QStringList({"PARAPLUI", "CERISIER"}));
+    QCOMPARE(b.legende("Panel6"), QStringLiteral("2"));
+    QCOMPARE(b.legende("Panel7"), QStringLiteral("1"));
+    QCOMPARE(b.legende("Panel8"), QStringLiteral("2"));
+    QCOMPARE(b.legende("Panel2"), QStringLiteral("5 mots"));
+  }
+
+  void unSeulMot() {
+    Banc_editeur b(Fichier_perso({"POMMIER"}));
+    QCOMPARE(b.legende("Panel2"), QStringLiteral("1 mots"));
+  }
+
+  void ajoutTapeEnMinuscules() {
+    Banc_editeur b(Fichier_perso(Mots_depart));
+    taper(b, QStringLiteral("cerise"));
+    QCOMPARE(b.controle<QLineEdit>("Edit1")->text(), QStringLiteral("CERISE"));
+    QTest::mouseClick(b.controle<QPushButton>("Button1"), Qt::LeftButton);
+    QCOMPARE(b.lignes("RichEdit3"), QStringList({"MAISON", "JARDIN", "CERISE"}));
+    QCOMPARE(b.legende("Panel6"), QStringLiteral("3"));
+    QCOMPARE(b.legende("Panel2"), QStringLiteral("5 mots"));
+    QCOMPARE(b.legende("Panel3"), QString());
+    QCOMPARE(b.controle<QLineEdit>("Edit1")->text(), QStringLiteral("CERISE"));
+    // Nothing reaches the file before the exit.
+    QCOMPARE(test::lire(b.chemin_perso()), Fichier_perso(Mots_depart));
+  }
+
+  void lettresAccentueesEnCapitales() {
+    Banc_editeur b(Fichier_perso(Mots_depart));
+    taper(b, QString::fromUtf8("écolière"));
+    QCOMPARE(b.controle<QLineEdit>("Edit1")->text(), QString::fromUtf8("ÉCOLIÈRE"));
+  }
+
+  void entreesRefusees_data() {
+    QTest::addColumn<QString>("entree");
+    QTest::newRow("5 letters") << "pomme";
+    QTest::newRow("9 letters") << "parapluie";
+    QTest::newRow("digit") << "mais0n";
+    QTest::newRow("blank") << "mai son";
+    QTest::newRow("hyphen") << "porte-a";
+    QTest::newRow("accented capital") << QString::fromUtf8("écoles");
+    QTest::newRow("empty") << "";
+  }
+  void entreesRefusees() {
+    QFETCH(QString, entree);
+    Banc_editeur b(Fichier_perso(Mots_depart));
+    ajouter(b, entree);
+    QCOMPARE(b.legende("Panel3"), QStringLiteral("ERREUR"));
+    QCOMPARE(b.form->Total(), 4);
+    QCOMPARE(b.legende("Panel2"), QStringLiteral("4 mots"));
+    QCOMPARE(b.lignes("RichEdit3") + b.lignes("RichEdit2") + b.lignes("RichEdit1"), Mots_depart);
+  }
+
+  void motExistantPuisFrappe() {
+    Banc_editeur b(Fichier_perso(Mots_depart));
+    ajouter(b, QStringLiteral("cerisier"));
+    QCOMPARE(b.legende("Panel3"), QString());
+    QTest::mouseClick(b.controle<QPushButton>("Button1"), Qt::LeftButton);
+    QCOMPARE(b.legende("Panel3"), QStringLiteral("Mot existant"));
+    QCOMPARE(b.lignes("RichEdit1"), QStringList({"PARAPLUI", "CERISIER"}));
+    QCOMPARE(b.legende("Panel2"), QStringLiteral("5 mots"));
+    // Any change of the entry clears the message.
+    QTest::keyClick(b.controle<QLineEdit>("Edit1"), Qt::Key_Backspace);
+    QCOMPARE(b.legende("Panel3"), QString());
+    ajouter(b, QStringLiteral("jardin"));
+    QCOMPARE(b.legende("Panel3"), QStringLiteral("Mot existant"));
+    QTest::keyClicks(b.controle<QLineEdit>("Edit1"), QStringLiteral("s"));
+    QCOMPARE(b.legende("Panel3"), QString());
+  }
+
+  void listePleine() {
+    const QStringList pleins = Mots_generes(10000, 6);
+    Banc_editeur b(Fichier_perso(pleins + QStringList{"POMMIER"}));
+    QCOMPARE(b.legende("Panel6"), QStringLiteral("10000"));
+    ajouter(b, QStringLiteral("zzzzzz"));
+    QCOMPARE(b.legende("Panel3"), QStringLiteral("Liste pleine"));
+    QCOMPARE(b.form->Listes().compte(6), 10000);
+    QCOMPARE(b.form->Total(), 10001);
+    QCOMPARE(b.legende("Panel2"), QStringLiteral("10001 mots"));
+    // A word already there is still "existant", and other lengths still take words.
+    ajouter(b, pleins.last());
+    QCOMPARE(b.legende("Panel3"), QStringLiteral("Mot existant"));
+    ajouter(b, QStringLiteral("abricot"));
+    QCOMPARE(b.lignes("RichEdit2"), QStringList({"POMMIER", "ABRICOT"}));
+  }
+
+  void suppressionDuDeuxieme() {
+    Banc_editeur b(Fichier_perso({"MAISON", "ABRICOT", "POMMIER", "CERISES", "FRAISES", "PRUNEAU"}));
+    double_cliquer(b, "RichEdit2", 1);
+    QCOMPARE(b.legende("Panel1"), QStringLiteral("POMMIER"));
+    QTest::mouseClick(b.controle<QPushButton>("Button2"), Qt::LeftButton);
+    QCOMPARE(b.lignes("RichEdit2"), QStringList({"ABRICOT", "CERISES", "FRAISES", "PRUNEAU"}));
+    QCOMPARE(b.legende("Panel7"), QStringLiteral("4"));
+    QCOMPARE(b.legende("Panel2"), QStringLiteral("5 mots"));
+    QCOMPARE(b.legende("Panel1"), QString());
+    QCOMPARE(b.lignes("RichEdit3"), QStringList({"MAISON"}));
+  }
+
+  void choixRefuses_data() {
+    QTest::addColumn<int>("debut");
+    QTest::addColumn<int>("fin");
+    QTest::addColumn<QString>("vu");
+    // Positions in the text "MAISON\nJARDIN\nERREUR".
+    QTest::newRow("part of a word") << 1 << 4 << "AIS";
+    QTest::newRow("two lines") << 0 << 13 << "MAISON\nJARDIN";
+    QTest::newRow("across a line end") << 3 << 10 << "SON\nJAR";
+  }
+  void choixRefuses() {
+    QFETCH(int, debut);
+    QFETCH(int, fin);
+    QFETCH(QString, vu);
+    Banc_editeur b(Fichier_perso({"MAISON", "JARDIN", "ERREUR"}));
+    auto* liste = b.controle<QPlainTextEdit>("RichEdit3");
+    QTextCursor c(liste->document());
+    c.setPosition(debut);
+    c.setPosition(fin, QTextCursor::KeepAnchor);
+    liste->setTextCursor(c);
+    QCOMPARE(b.legende("Panel1"), vu);
+    QTest::mouseClick(b.controle<QPushButton>("Button2"), Qt::LeftButton);
+    QCOMPARE(b.legende("Panel1"), QStringLiteral("ERREUR"));
+    QCOMPARE(b.lignes("RichEdit3"), QStringList({"MAISON", "JARDIN", "ERREUR"}));
+    QCOMPARE(b.form->Total(), 3);
+    // The text "ERREUR" is then looked up like any pick, and this list holds it.
+    QTest::mouseClick(b.controle<QPushButton>("Button2"), Qt::LeftButton);
+    QCOMPARE(b.lignes("RichEdit3"), QStringList({"MAISON", "JARDIN"}));
+    QCOMPARE(b.legende("Panel2"), QStringLiteral("2 mots"));
+  }
+
+  void choixVideNeFaitRien() {
+    Banc_editeur b(Fichier_perso(Mots_depart));
+    QCOMPARE(b.legende("Panel1"), QString());
+    QTest::mouseClick(b.controle<QPushButton>("Button2"), Qt::LeftButton);
+    QCOMPARE(b.legende("Panel1"), QString());
+    QCOMPARE(b.form->Total(), 4);
+    QCOMPARE(b.lignes("RichEdit3") + b.lignes("RichEdit2") + b.lignes("RichEdit1"), Mots_depart);
+  }
+
+  void departSansFichier() {
+    Banc_editeur b;
+    QCOMPARE(test::lire(b.chemin_perso()), QByteArray("0\r\n"));
+    QCOMPARE(b.boites.size(), 1);
+    QCOMPARE(b.boites[0].genre, Genre_boite::Message);
+    QCOMPARE(b.boites[0].texte, QStringLiteral("Le fichier est vide!!"));
+    for (const char* liste : {"RichEdit1", "RichEdit2", "RichEdit3"}) QCOMPARE(b.lignes(liste), QStringList());
+    for (const char* panneau : {"Panel6", "Panel7", "Panel8"}) QCOMPARE(b.legende(panneau), QStringLiteral("0"));
+    QCOMPARE(b.legende("Panel2"), QStringLiteral("0 mots"));
+  }
+
+  void fichierIllisibleAuDepart() {
+    Banc_editeur b(QByteArray("deux\r\nMAISON\r\n"));
+    QCOMPARE(b.boites.size(), 1);
+    QCOMPARE(b.boites[0].genre, Genre_boite::Erreur);
+    QCOMPARE(b.boites[0].texte, QStringLiteral("Saisie numérique incorrecte."));
+    // The rest of the start-up is skipped: no counts shown.
+    QCOMPARE(b.legende("Panel2"), QString());
+    QCOMPARE(b.lignes("RichEdit3"), QStringList());
+  }
+
+  void sortieSansChangementRegroupe() {
+    Banc_editeur b(Fichier_perso({"PARAPLUI", "MAISON", "POMMIER", "JARDIN"}));
+    b.form->show();
+    QSignalSpy fin(b.form.get(), &TForm1::Termine);
+    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QCOMPARE(fin.size(), 1);
+    QVERIFY(!b.form->isVisible());
+    QCOMPARE(test::lire(b.chemin_perso()), QByteArray("4\r\nMAISON\r\nJARDIN\r\nPOMMIER\r\nPARAPLUI\r\n"));
+  }
+
+  void sortieApresChangements() {
+    Banc_editeur b(Fichier_perso(Mots_depart));
+    ajouter(b, QStringLiteral("abricot"));
+    double_cliquer(b, "RichEdit3", 0);
+    QTest::mouseClick(b.controle<QPushButton>("Button2"), Qt::LeftButton);
+    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QCOMPARE(test::lire(b.chemin_perso()), QByteArray("4\r\nJARDIN\r\nPOMMIER\r\nABRICOT\r\nPARAPLUI\r\n"));
+  }
+
+  void sauvegardeRefuseePuisReprise() {
+    Banc_editeur b(Fichier_perso(Mots_depart));
+    if (!test::rendre_inalterable(b.chemin_perso())) QSKIP("this file system cannot make a file unwritable");
+    b.form->show();
+    QSignalSpy fin(b.form.get(), &TForm1::Termine);
+    ajouter(b, QStringLiteral("abricot"));
+    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    const bool refuse = b.boites.size() == 1;
+    test::rendre_inalterable(b.chemin_perso(), false);
+    QVERIFY(refuse);
+    QCOMPARE(b.boites[0].genre, Genre_boite::Erreur);
+    QCOMPARE(b.boites[0].texte, QStringLiteral("Accès au fichier refusé."));
+    QCOMPARE(fin.size(), 0);
+    QVERIFY(b.form->isVisible());
+    QCOMPARE(test::lire(b.chemin_perso()), Fichier_perso(Mots_depart));
+    QCOMPARE(b.form->Total(), 5);
+    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QCOMPARE(fin.size(), 1);
+    QCOMPARE(test::lire(b.chemin_perso()),
+             QByteArray("5\r\nMAISON\r\nJARDIN\r\nPOMMIER\r\nABRICOT\r\nPARAPLUI\r\n"));
+  }
+
+  void couleursDuPointInterrogation_data() {
+    QTest::addColumn<QString>("ailleurs");
+    QTest::newRow("window") << "Form1";
+    QTest::newRow("list") << "RichEdit2";
+    QTest::newRow("group box") << "GroupBox2";
+    QTest::newRow("exit picture") << "Image1";
+  }
+  void couleursDuPointInterrogation() {
+    QFETCH(QString, ailleurs);
+    Banc_editeur b(Fichier_perso(Mots_depart));
+    b.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.form.get()));
+    auto* label6 = b.controle<Etiquette>("Label6");
+    QTest::mouseMove(label6, label6->rect().center());
+    QCOMPARE(label6->Couleur_texte(), QColor(0, 128, 0));
+    QWidget* cible = ailleurs == "Form1" ? b.form.get() : b.controle(ailleurs.toLatin1().constData());
+    // A spot of the target that no child covers.
+    QPoint point = ailleurs == "Form1" ? QPoint(440, 300)
+                   : ailleurs == "GroupBox2" ? QPoint(5, 150)
+                                             : QPoint(10, 10);
+    QTest::mouseMove(cible, point);
+    QCOMPARE(label6->Couleur_texte(), QColor(0, 255, 0));
+  }
+
+  void informationsSansDouble() {
+    Banc_editeur b(Fichier_perso(Mots_depart));
+    b.form->show();
+    QVERIFY(!b.form->Info()->isVisible());
+    auto* label6 = b.controle<Etiquette>("Label6");
+    QTest::mouseClick(label6, Qt::LeftButton);
+    QVERIFY(b.form->Info()->isVisible());
+    QTest::mouseClick(label6, Qt::LeftButton);
+    int fenetres = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("Info") && w->isVisible()) ++fenetres;
+    QCOMPARE(fenetres, 1);
+    // The editor stays usable while the information shows.
+    ajouter(b, QStringLiteral("abricot"));
+    QCOMPARE(b.legende("Panel7"), QStringLiteral("2"));
+  }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
