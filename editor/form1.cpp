@@ -15,7 +15,7 @@
 #include <QMovie>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
+#include <QTextCursor>
 
 namespace {
 const QColor Noir(0, 0, 0);
@@ -187,15 +187,32 @@ void TForm1::FormCreate(const QString& dossier) {
 }
 
 void TForm1::Afficher_listes() {
-  RichEdit3->setPlainText(Lignes(*Listes_perso, 6));
-  RichEdit2->setPlainText(Lignes(*Listes_perso, 7));
-  RichEdit1->setPlainText(Lignes(*Listes_perso, 8));
+  Remplir(RichEdit3, Textes_affiches[0], Lignes(*Listes_perso, 6));
+  Remplir(RichEdit2, Textes_affiches[1], Lignes(*Listes_perso, 7));
+  Remplir(RichEdit1, Textes_affiches[2], Lignes(*Listes_perso, 8));
   Panel6->Legende(QString::number(Listes_perso->compte(6)));
   Panel7->Legende(QString::number(Listes_perso->compte(7)));
   Panel8->Legende(QString::number(Listes_perso->compte(8)));
   Panel2->Legende(QString::number(Total_perso) + QStringLiteral(" mots"));
   // Refilled lists have lost their selections, and so has the pick.
   Panel1->Legende({});
+}
+
+void TForm1::Remplir(QPlainTextEdit* liste, QString& affiche, const QString& texte) {
+  // Laying out a list's text is the dear part of a refresh, some 15 ms for
+  // 10000 words, and one addition or deletion changes a single list: a list
+  // whose words are the same keeps its text and only loses its selection,
+  // which is all a refill would change in it.
+  if (texte != affiche) {
+    liste->setPlainText(texte);
+    affiche = texte;
+    return;
+  }
+  QTextCursor curseur = liste->textCursor();
+  if (curseur.hasSelection()) {
+    curseur.clearSelection();
+    liste->setTextCursor(curseur);
+  }
 }
 
 void TForm1::Edit1Change() { Panel3->Legende({}); }

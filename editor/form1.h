@@ -56,10 +56,13 @@ private:
   void Label6MouseMove();
   void FormMouseMove();
   QPlainTextEdit* Liste_mots(const char* nom, QPoint position);
+  void Remplir(QPlainTextEdit* liste, QString& affiche, const QString& texte);
 
   std::unique_ptr<Listes_perso_t> Listes_perso;
   int32_t Total_perso = 0;
   bool Sortie_faite = false;
+  // What each list shows, 6 to 8 letters, one word a line.
+  QString Textes_affiches[3];
 
   Etiquette* Image2 = nullptr;
   Etiquette* Image3 = nullptr;

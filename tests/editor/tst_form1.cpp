@@ -239,6 +239,22 @@ private slots:
     QCOMPARE(b.legende("Panel2"), QStringLiteral("2 mots"));
   }
 
+  void ajoutEffaceLeChoixDesAutresListes() {
+    Banc_editeur b(Fichier_perso(Mots_depart));
+    auto* liste = b.controle<QPlainTextEdit>("RichEdit1");
+    QTextCursor c(liste->document());
+    c.setPosition(1);
+    c.setPosition(5, QTextCursor::KeepAnchor);
+    liste->setTextCursor(c);
+    QCOMPARE(b.legende("Panel1"), QStringLiteral("ARAP"));
+    // Adding a 6-letter word leaves the 8-letter list as it was, but the pick
+    // is gone as after any refresh of the lists.
+    ajouter(b, QStringLiteral("cerise"));
+    QCOMPARE(b.legende("Panel1"), QString());
+    QVERIFY(!liste->textCursor().hasSelection());
+    QCOMPARE(b.lignes("RichEdit1"), QStringList({"PARAPLUI"}));
+  }
+
   void choixVideNeFaitRien() {
     Banc_editeur b(Fichier_perso(Mots_depart));
     QCOMPARE(b.legende("Panel1"), QString());
