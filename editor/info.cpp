@@ -12,13 +12,13 @@ const QColor Rouge(255, 0, 0);
 const QColor Bordeaux(128, 0, 0);
 const QColor Bleu(0, 0, 255);
 
-// A label of fixed size, its text from the top left.
+// A label of the given size, its text from the top left; a text that our
+// font draws wider widens the label rather than being cut.
 Etiquette* Texte(QWidget* parent, const char* nom, QRect geometrie, QColor couleur, const QFont& police,
                  const QString& legende) {
-  Etiquette* e = Libelle(parent, nom, geometrie.topLeft(), couleur, police);
+  Etiquette* e = Libelle(parent, nom, geometrie.topLeft(), couleur, police, legende);
   e->Taille_auto(false);
-  e->setGeometry(geometrie);
-  e->Legende(legende);
+  e->setGeometry(QRect(geometrie.topLeft(), geometrie.size().expandedTo(e->sizeHint())));
   return e;
 }
 }  // namespace

@@ -34,10 +34,15 @@ private slots:
     QVERIFY(info.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(!info.isVisible());
     QCOMPARE(controle(info, "Label1")->text(), QStringLiteral("Dictionnaire personnel KADRO"));
-    QCOMPARE(controle(info, "Label1")->geometry(), QRect(32, 8, 459, 37));
+    QCOMPARE(controle(info, "Label1")->pos(), QPoint(32, 8));
+    // The title and the address are never cut.
+    for (const char* nom : {"Label1", "Label2", "Label3"}) {
+      Etiquette* e = controle(info, nom);
+      QVERIFY2(e->width() >= e->fontMetrics().horizontalAdvance(e->text()), nom);
+    }
     QCOMPARE(controle(info, "Label3")->text(), QStringLiteral("Pour toute information, contactez nous !"));
     QCOMPARE(controle(info, "Label2")->text(), Auteurs::Adresse_contact);
-    QCOMPARE(controle(info, "Label2")->geometry(), QRect(168, 224, 209, 24));
+    QCOMPARE(controle(info, "Label2")->pos(), QPoint(168, 224));
     QVERIFY(controle(info, "Label2")->font().underline());
     QCOMPARE(controle(info, "Label4")->text(), QStringLiteral("Ok"));
     QCOMPARE(controle(info, "Label4")->geometry(), QRect(496, 232, 28, 24));
