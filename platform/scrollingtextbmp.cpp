@@ -23,6 +23,7 @@ void TScrollingTextBmp::Conteneur(QWidget* panneau) {
 
 void TScrollingTextBmp::rendre_bloc() {
   bloc_ = QImage();
+  gauche_ = droite_ = 0;
   haut_premier_ = 0;
   bas_dernier_ = 0;
   if (!conteneur_) return;
@@ -30,17 +31,21 @@ void TScrollingTextBmp::rendre_bloc() {
   // The panel itself is never shown, so its children count as visible when
   // they would be on showing it.
   std::vector<QWidget*> elements;
-  int haut = INT_MAX, bas = INT_MIN;
+  int haut = INT_MAX, bas = INT_MIN, gauche = INT_MAX, droite = INT_MIN;
   for (QObject* o : conteneur_->children()) {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w || w->isWindow() || w->isHidden()) continue;
     elements.push_back(w);
     haut = std::min(haut, w->geometry().top());
     bas = std::max(bas, w->geometry().top() + w->height());
+    gauche = std::min(gauche, w->x());
+    droite = std::max(droite, w->x() + w->width());
   }
   if (elements.empty()) return;
   haut_premier_ = haut;
   bas_dernier_ = bas;
+  gauche_ = std::max(0, gauche);
+  droite_ = droite;
 
   // Drawn once: each step only moves this picture, the text is never laid out again.
   const int largeur = std::max({1, conteneur_->width(), width()});
@@ -70,16 +75,23 @@ void TScrollingTextBmp::StopScroll() { minuteur_.stop(); }
 void TScrollingTextBmp::Pas() {
   decalage_ -= ScrollStep;
   // Once the last item has left the top the roll begins again.
-  if (decalage_ + Hauteur_bloc() <= 0)
+  if (decalage_ + Hauteur_bloc() <= 0) {
     Recommencer();
-  else
-    update();
+    return;
+  }
+  // Moving the pixels already drawn leaves only the uncovered rows to paint;
+  // only the rows and columns the block covers need moving, one step up included.
+  const QRect couvert(gauche_, decalage_, droite_ - gauche_, ScrollStep + Hauteur_bloc());
+  const QRect zone = couvert & rect();
+  if (!zone.isEmpty()) scroll(0, -ScrollStep, zone);
 }
 
 void TScrollingTextBmp::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   p.fillRect(e->rect(), Qt::black);
-  if (!bloc_.isNull()) p.drawImage(0, decalage_, bloc_);
+  if (bloc_.isNull()) return;
+  const QRect place = e->rect() & QRect(QPoint(0, decalage_), bloc_.size());
+  if (!place.isEmpty()) p.drawImage(place, bloc_, place.translated(0, -decalage_));
 }
 
 void TScrollingTextBmp::mouseMoveEvent(QMouseEvent* e) {

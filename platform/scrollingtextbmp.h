@@ -43,6 +43,8 @@ private:
   QImage bloc_;
   int haut_premier_ = 0;    // topmost item's top within the panel
   int bas_dernier_ = 0;     // lowest item's bottom within the panel
+  int gauche_ = 0;          // the items' columns, from gauche_ to droite_ (excluded)
+  int droite_ = 0;
   int decalage_ = 0;
   bool commence_ = false;   // placed at the start at least once
   QTimer minuteur_;

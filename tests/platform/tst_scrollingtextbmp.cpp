@@ -7,6 +7,7 @@
 #include "platform/scrollingtextbmp.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -62,6 +63,7 @@ private slots:
   void places_gardees();
   void recommence_quand_tout_est_sorti();
   void dessine_une_seule_fois();
+  void ecran_suit_les_pas();
   void minuteur();
   void souris();
 };
@@ -147,6 +149,35 @@ void TestScrollingText::dessine_une_seule_fois() {
   const QImage vue = s.grab().toImage();
   QVERIFY(clairs(vue, QRect(10, 0, 300, 30)) > 50);
   QCOMPARE(vue.pixel(120, 190), qRgb(255, 0, 0));
+}
+
+void TestScrollingText::ecran_suit_les_pas() {
+  // Steps move the pixels already on screen: what the screen shows must stay
+  // what a full repaint would draw, through the wrap as well.
+  Panneau p;
+  // A picture as the topmost item: its first row is not black, so a step
+  // that left the block's top row behind would show.
+  auto* haut = new QLabel(&p.panneau);
+  QPixmap bleu(40, 20);
+  bleu.fill(Qt::blue);
+  haut->setPixmap(bleu);
+  haut->setGeometry(300, 10, 40, 20);
+  QWidget fenetre;
+  fenetre.resize(Largeur + 20, Hauteur + 20);
+  fenetre.setStyleSheet("background: green;");
+  TScrollingTextBmp s(&fenetre);
+  s.setGeometry(10, 10, Largeur, Hauteur);
+  s.Conteneur(&p.panneau);
+  fenetre.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+  for (int i = 1; i <= Hauteur + 240 + 40; ++i) {
+    s.Pas();
+    QCoreApplication::processEvents();
+    if (i % 90 != 0 && i != Hauteur + 245) continue;
+    const QImage ecran = fenetre.screen()->grabWindow(fenetre.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage attendu = s.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(ecran.copy(10, 10, Largeur, Hauteur), attendu);
+  }
 }
 
 void TestScrollingText::minuteur() {
