@@ -18,22 +18,24 @@ xvfb_pid=""
 editeur_pid=""
 nettoyer() {
   [ -n "$editeur_pid" ] && kill "$editeur_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
   rm -rf "$travail"
 }
 trap nettoyer EXIT
 
-# A free display number: no socket and no lock file.
-for n in $(seq 120 199); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-done
-export DISPLAY=":$n"
-Xvfb "$DISPLAY" -screen 0 800x600x24 -nolisten tcp >"$travail/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number once it listens.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$travail/ecran" >"$travail/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
-  xdpyinfo >/dev/null 2>&1 && break
+  [ -s "$travail/ecran" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
   sleep 0.1
 done
+[ -s "$travail/ecran" ] || echec "Xvfb did not start: $(cat "$travail/xvfb.log")"
+export DISPLAY=":$(head -1 "$travail/ecran")"
 xdpyinfo >/dev/null 2>&1 || echec "Xvfb did not start on $DISPLAY: $(cat "$travail/xvfb.log")"
 
 cp "$bin_dir/editeur" "$travail/"
