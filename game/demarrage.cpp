@@ -1,0 +1,106 @@
+#include "game/demarrage.h"
+
+#include "game/board/form_jeu6.h"
+#include "game/fenetres.h"
+#include "game/form_debut.h"
+#include "game/form_premiere.h"
+#include "game/splash.h"
+#include "game/windows/form_aide.h"
+#include "game/windows/form_param.h"
+#include "platform/boites.h"
+#include "platform/systeme.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include <exception>
+
+namespace {
+Observateur_creation observateur;
+
+template <class T>
+void creer(T*& fenetre, const char* nom) {
+  if (observateur) observateur(nom);
+  fenetre = new T;
+}
+
+template <class T>
+void detruire(T*& fenetre) {
+  delete fenetre;
+  fenetre = nullptr;
+}
+
+// Whatever way the program ends, the desktop is left as it was found.
+struct Rendre_le_bureau {
+  ~Rendre_le_bureau() {
+    Systeme::Retablir_pointeur();
+    Systeme::Afficher_barre_taches();
+  }
+};
+}  // namespace
+
+void Definir_observateur_creation(Observateur_creation o) { observateur = std::move(o); }
+
+bool Ecran_accepte(QSize taille) { return taille == Taille_ecran_requise; }
+
+void Montrer_splash() {
+  FSplash = new TFSplash;
+  FSplash->Montrer_tout_de_suite();
+  FSplash->Jouer_animation();
+}
+
+void Detruire_splash() { detruire(FSplash); }
+
+void Donner_titre_application() {
+  // Message boxes take their caption from here.
+  QApplication::setApplicationName(Titre_application);
+  QApplication::setApplicationDisplayName(Titre_application);
+}
+
+void Creer_fenetres() {
+  // Each creation reports its own errors and the next one goes on.
+  creer(Form_premiere, "Form_premiere");
+  Form_premiere->show();
+  Form_premiere->repaint();
+  // The title screen waits behind the splash until every window exists.
+  if (FSplash) FSplash->raise();
+  creer(Form_debut, "Form_debut");
+  creer(Form_jeu6, "Form_jeu6");
+  creer(Form_param, "Form_param");
+  creer(Form_aide, "Form_aide");
+}
+
+void Detruire_fenetres() {
+  detruire(Form_aide);
+  detruire(Form_param);
+  detruire(Form_jeu6);
+  detruire(Form_debut);
+  detruire(Form_premiere);
+}
+
+int Demarrer_kadro(QApplication& application) {
+  // The title is not set yet: the refusal is captioned with the program's name.
+  if (!Ecran_accepte(Systeme::Taille_ecran())) {
+    const QString programme = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    Boite_message_titre(nullptr, programme, Message_taille_ecran);
+    return 0;
+  }
+
+  Rendre_le_bureau rendre;
+  // Only the title screen ends the program, by Quitter or by being closed.
+  application.setQuitOnLastWindowClosed(false);
+  try {
+    Montrer_splash();
+    Donner_titre_application();
+    Creer_fenetres();
+    Detruire_splash();
+  } catch (const std::exception& e) {
+    Detruire_splash();
+    Boite_erreur(nullptr, QString::fromUtf8(e.what()));
+    Detruire_fenetres();
+    return 1;
+  }
+  const int code = application.exec();
+  Detruire_fenetres();
+  return code;
+}

@@ -1,0 +1,95 @@
+#include "game/splash.h"
+
+#include "platform/horloge.h"
+#include "platform/systeme.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QShowEvent>
+#include <QThread>
+#include <QWindow>
+
+TFSplash* FSplash = nullptr;
+
+namespace {
+constexpr int Image_ms = 25;       // one step of every fade
+constexpr int Pause_ms = 1000;     // the desktop, the banner and the logo each stay this long
+constexpr int Fondu_bureau = 50;   // the desktop fades in 51 steps
+constexpr int Fondu_image = 32;    // banner and logo in 33 steps
+
+THarmFade* fondu(QWidget* parent, const char* nom, QRect place, const QString& image, int etapes) {
+  auto* h = new THarmFade(parent);
+  h->setObjectName(QString::fromLatin1(nom));
+  h->setGeometry(place);
+  h->StretchToFit = false;
+  h->ColorFrom = Qt::black;
+  h->ColorTo = Qt::black;
+  h->MsecPerFrame = Image_ms;
+  h->BlendRate = etapes;
+  if (!image.isEmpty()) h->PicTo = QPixmap(image);
+  return h;
+}
+}  // namespace
+
+void Attendre_bloquant(int ms) { QThread::msleep(static_cast<unsigned long>(Horloge::reel(ms))); }
+
+TFSplash::TFSplash(QWidget* parent) : Forme(parent) {
+  setObjectName(QStringLiteral("FSplash"));
+  // Borderless, so the player never reads it; tools that watch the start do.
+  setWindowTitle(QStringLiteral("FSplash"));
+  En_plein_ecran();
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  // Its size comes from the screen when the splash is shown.
+  HarmFade1 = fondu(this, "HarmFade1", QRect(0, 0, 800, 600), {}, Fondu_bureau);
+  HarmFade2 = fondu(this, "HarmFade2", QRect(104, 248, 612, 88), QStringLiteral(":/assets/banniere.jpg"),
+                    Fondu_image);
+  HarmFade3 = fondu(this, "HarmFade3", QRect(304, 192, 200, 169), QStringLiteral(":/assets/logo.jpg"),
+                    Fondu_image);
+  HarmFade2->hide();
+  HarmFade3->hide();
+}
+
+TFSplash::~TFSplash() {
+  if (FSplash == this) FSplash = nullptr;
+}
+
+void TFSplash::showEvent(QShowEvent* e) {
+  Forme::showEvent(e);
+  if (!e->spontaneous()) FormShow();
+}
+
+void TFSplash::FormShow() {
+  // The splash shows only once; the pointer is given back by the title screen.
+  if (pointeur_masque_) return;
+  pointeur_masque_ = true;
+  Systeme::Masquer_pointeur();
+  const QSize ecran = Systeme::Taille_ecran();
+  HarmFade1->resize(ecran);
+  // Taken before the splash is on screen: the picture is the desktop itself.
+  HarmFade1->PicFrom = Systeme::Capturer_ecran();
+}
+
+void TFSplash::Montrer_tout_de_suite() {
+  show();
+  // The window system maps the window on its own time; until it is exposed
+  // nothing painted would reach the screen. Input is left queued meanwhile,
+  // so the splash still takes no click or key.
+  QElapsedTimer attente;
+  attente.start();
+  while (windowHandle() && !windowHandle()->isExposed() && attente.elapsed() < 1000) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!windowHandle()->isExposed()) QThread::msleep(2);
+  }
+  repaint();
+}
+
+void TFSplash::Jouer_animation() {
+  Attendre_bloquant(Pause_ms);
+  HarmFade1->BlendForward();
+  for (THarmFade* h : {HarmFade2, HarmFade3}) {
+    h->show();
+    h->BlendForward();
+    Attendre_bloquant(Pause_ms);
+    h->BlendBack();
+  }
+}

@@ -1,0 +1,168 @@
+# Helpers for the end-to-end checks of the real programs under Xvfb. Sourced
+# by tests/e2e/e2e_*.sh; each check of a script is one line:
+#   etape "the title screen comes up" attendre_fenetre '^KADRO' 20
+# A failing step prints what it waited for and ends the script non-zero.
+
+HARNAIS_SOURCES="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+HARNAIS_DOSSIER=""
+HARNAIS_ETAT="$(mktemp -d)"
+HARNAIS_XVFB=""
+HARNAIS_PID=""
+HARNAIS_CODE=""
+HARNAIS_NUMERO=0
+
+harnais_nettoyer() {
+  if [ -n "$HARNAIS_PID" ] && kill -0 "$HARNAIS_PID" 2>/dev/null; then kill "$HARNAIS_PID" 2>/dev/null || true; fi
+  if [ -n "$HARNAIS_XVFB" ]; then
+    kill "$HARNAIS_XVFB" 2>/dev/null || true
+    # A server still dying would meet the next run's.
+    wait "$HARNAIS_XVFB" 2>/dev/null || true
+  fi
+  if [ -n "$HARNAIS_DOSSIER" ]; then rm -rf "$HARNAIS_DOSSIER"; fi
+  rm -rf "$HARNAIS_ETAT"
+}
+trap harnais_nettoyer EXIT
+
+echec() {
+  echo "ÉCHEC: $*" >&2
+  if [ -n "$HARNAIS_DOSSIER" ] && [ -n "${DISPLAY:-}" ]; then
+    import -window root "$HARNAIS_DOSSIER/echec.png" 2>/dev/null &&
+      cp "$HARNAIS_DOSSIER/echec.png" "${TMPDIR:-/tmp}/e2e_echec_$$.png" &&
+      echo "screen at the failure: ${TMPDIR:-/tmp}/e2e_echec_$$.png" >&2
+  fi
+  exit 1
+}
+
+# etape DESCRIPTION COMMAND ARGS...: runs one check and says so.
+etape() {
+  local description="$1"; shift
+  HARNAIS_NUMERO=$((HARNAIS_NUMERO + 1))
+  if "$@"; then
+    echo "ok $HARNAIS_NUMERO - $description"
+  else
+    echec "$HARNAIS_NUMERO - $description ($*)"
+  fi
+}
+
+# demarrer_affichage [WxH]: a private X server; it picks a free display
+# number itself and writes it once it listens.
+demarrer_affichage() {
+  local taille="${1:-800x600}" i
+  Xvfb -displayfd 3 -screen 0 "${taille}x24" -nolisten tcp -noreset \
+    3>"$HARNAIS_ETAT/ecran" >"$HARNAIS_ETAT/xvfb.log" 2>&1 &
+  HARNAIS_XVFB=$!
+  for i in $(seq 100); do
+    [ -s "$HARNAIS_ETAT/ecran" ] && break
+    kill -0 "$HARNAIS_XVFB" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -s "$HARNAIS_ETAT/ecran" ] || { cat "$HARNAIS_ETAT/xvfb.log" >&2; return 1; }
+  export DISPLAY=":$(head -1 "$HARNAIS_ETAT/ecran")"
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+  xdpyinfo >/dev/null 2>&1
+}
+
+# preparer_dossier BIN_DIR: the programs and their files in a fresh folder,
+# so that a run never touches the build's own data and perso.
+preparer_dossier() {
+  local bin="$1" f
+  HARNAIS_DOSSIER="$(mktemp -d)"
+  for f in kadro editeur mots data perso; do
+    [ -e "$bin/$f" ] && cp "$bin/$f" "$HARNAIS_DOSSIER/"
+  done
+  [ -x "$HARNAIS_DOSSIER/kadro" ]
+}
+
+# lancer PROGRAM: starts a program of the folder in the background.
+lancer() {
+  HARNAIS_CODE=""
+  SDL_AUDIODRIVER=dummy "$HARNAIS_DOSSIER/$1" >"$HARNAIS_DOSSIER/$1.log" 2>&1 &
+  HARNAIS_PID=$!
+}
+
+# attendre_fenetre REGEX [SECONDS]: a visible window whose title matches.
+attendre_fenetre() {
+  local motif="$1" limite=$(( ${2:-10} * 10 )) i
+  for i in $(seq "$limite"); do
+    xdotool search --onlyvisible --name "$motif" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# attendre_disparition REGEX [SECONDS]: no window whose title matches any more.
+attendre_disparition() {
+  local motif="$1" limite=$(( ${2:-10} * 10 )) i
+  for i in $(seq "$limite"); do
+    xdotool search --onlyvisible --name "$motif" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# capturer NAME: a picture of the whole screen, NAME.png in the folder.
+capturer() { import -window root "$HARNAIS_DOSSIER/$1.png"; }
+
+# pixel NAME X Y: the colour of a pixel of a capture (or of a picture path) as "R G B".
+pixel() {
+  local image="$1"
+  [ -f "$image" ] || image="$HARNAIS_DOSSIER/$1.png"
+  convert "$image" -format '%[fx:int(255*p{'"$2"','"$3"'}.r)] %[fx:int(255*p{'"$2"','"$3"'}.g)] %[fx:int(255*p{'"$2"','"$3"'}.b)]' info:
+}
+
+# pixel_comme NAME X Y PICTURE PX PY [TOLERANCE]: the screen shows at X,Y the
+# pixel PX,PY of one of the game's pictures (JPEG decoders differ a little).
+pixel_comme() {
+  local tolerance="${7:-16}" a b
+  read -r -a a <<<"$(pixel "$1" "$2" "$3")"
+  read -r -a b <<<"$(pixel "$HARNAIS_SOURCES/assets/$4" "$5" "$6")"
+  local k
+  for k in 0 1 2; do
+    local d=$(( ${a[$k]} - ${b[$k]} ))
+    [ "${d#-}" -le "$tolerance" ] || { echo "  screen ${a[*]}, picture ${b[*]}" >&2; return 1; }
+  done
+}
+
+# zone_non_noire NAME X Y W H: something is drawn in that area.
+zone_non_noire() {
+  local max
+  max=$(convert "$HARNAIS_DOSSIER/$1.png" -crop "$4x$5+$2+$3" +repage -format '%[fx:maxima]' info:)
+  awk -v m="$max" 'BEGIN { exit !(m > 0.1) }'
+}
+
+# zones_differentes NAME1 NAME2 X Y W H: the area changed between two captures.
+zones_differentes() {
+  local n
+  n=$(compare -metric AE \
+        <(convert "$HARNAIS_DOSSIER/$1.png" -crop "$5x$6+$3+$4" +repage png:-) \
+        <(convert "$HARNAIS_DOSSIER/$2.png" -crop "$5x$6+$3+$4" +repage png:-) null: 2>&1 || true)
+  n=${n%% *}
+  awk -v n="$n" 'BEGIN { exit !(n > 0) }'
+}
+
+# cliquer X Y: a left click at a place of the screen.
+cliquer() { xdotool mousemove "$1" "$2" click 1; }
+
+# survoler X Y: the pointer moves there.
+survoler() { xdotool mousemove "$1" "$2"; }
+
+# attendre SECONDS
+attendre() { sleep "$1"; }
+
+# attendre_fin SECONDS [CODE]: the program ended within that time with that code.
+attendre_fin() {
+  local limite=$(( $(awk -v s="$1" 'BEGIN { print int(s * 20) }') )) i
+  for i in $(seq "$limite"); do
+    if ! kill -0 "$HARNAIS_PID" 2>/dev/null; then
+      wait "$HARNAIS_PID"; HARNAIS_CODE=$?
+      HARNAIS_PID=""
+      [ "$HARNAIS_CODE" -eq "${2:-0}" ] || { echo "  exit code $HARNAIS_CODE" >&2; return 1; }
+      return 0
+    fi
+    sleep 0.05
+  done
+  return 1
+}
+
+# en_vie: the program still runs.
+en_vie() { [ -n "$HARNAIS_PID" ] && kill -0 "$HARNAIS_PID" 2>/dev/null; }
