@@ -1,0 +1,308 @@
+#include "game/windows/form_param.h"
+
+#include "game/fenetres.h"
+#include "platform/boites.h"
+#include "platform/systeme.h"
+#include "words/erreur_es.h"
+#include "words/perso.h"
+#include "words/reglages.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QSlider>
+
+#include <cerrno>
+#include <exception>
+
+namespace {
+const QColor Noir(0x00, 0x00, 0x00);
+const QColor Argent(0xC0, 0xC0, 0xC0);
+
+void colorer(QWidget* w, QColor fond, QColor texte) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, fond);
+  p.setColor(QPalette::WindowText, texte);
+  p.setColor(QPalette::Button, fond);
+  p.setColor(QPalette::ButtonText, texte);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+QGroupBox* groupe(QWidget* parent, const char* nom, QRect geo, const char* titre) {
+  auto* g = new QGroupBox(QString::fromUtf8(titre), parent);
+  g->setObjectName(QLatin1String(nom));
+  g->setGeometry(geo);
+  g->setFont(Arial(11, true));
+  colorer(g, Argent, Noir);
+  return g;
+}
+
+QRadioButton* radio(QGroupBox* parent, const char* nom, QRect geo, const char* texte) {
+  auto* r = new QRadioButton(QString::fromUtf8(texte), parent);
+  r->setObjectName(QLatin1String(nom));
+  r->setGeometry(geo);
+  return r;
+}
+
+Etiquette* texte(QWidget* parent, QPoint place, const QFont& police, const char* legende) {
+  return Libelle(parent, "", place, Noir, police, QString::fromUtf8(legende));
+}
+
+// A label along the bottom of its group, its text centred.
+Etiquette* en_bas(QGroupBox* parent, const char* nom, const QFont& police) {
+  auto* e = Libelle(parent, nom, {}, Noir, police);
+  e->Taille_auto(false);
+  const int hauteur = QFontMetrics(police).height();
+  e->setGeometry(2, parent->height() - 2 - hauteur, parent->width() - 4, hauteur);
+  e->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  return e;
+}
+}  // namespace
+
+TForm_param::TForm_param(QWidget* parent) : Forme(parent) {
+  setObjectName(QStringLiteral("Form_param"));
+  En_fenetre_outil(QStringLiteral("Règlages"), QRect(138, 80, 543, 415));
+  construire();
+  FormCreate();
+}
+
+void TForm_param::construire() {
+  Panel1 = Panneau(this, "Panel1", {8, 8, 529, 401}, Argent, Noir, Arial(11, true));
+
+  GroupBox2 = groupe(Panel1, "GroupBox2", {8, 8, 225, 177}, "Nombre de lettres");
+  texte(GroupBox2, {24, 32}, Arial(11), "Vous voulez jouer avec des mots de :");
+  RadioButton1 = radio(GroupBox2, "RadioButton1", {40, 64, 113, 17}, "6 lettres");
+  RadioButton2 = radio(GroupBox2, "RadioButton2", {40, 104, 113, 17}, "7 lettres");
+  RadioButton3 = radio(GroupBox2, "RadioButton3", {40, 144, 113, 17}, "8 lettres");
+  for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3}) r->setFont(Arial(13, true));
+
+  GroupBox3 = groupe(Panel1, "GroupBox3", {8, 184, 225, 81}, "Effets sonores");
+  Radio_oui = radio(GroupBox3, "Radio_oui", {72, 32, 49, 17}, "Oui");
+  Radio_non = radio(GroupBox3, "Radio_non", {128, 32, 49, 17}, "Non");
+
+  GroupBox1 = groupe(Panel1, "GroupBox1", {8, 264, 225, 129}, "Temps");
+  texte(GroupBox1, {8, 32}, Arial(11), "Indiquez le temps laissé pour entrer un mot");
+  TrackBar1 = new QSlider(Qt::Horizontal, GroupBox1);
+  TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+  TrackBar1->setGeometry(8, 56, 201, 41);
+  TrackBar1->setRange(0, Positions_temps - 1);
+  TrackBar1->setPageStep(1);
+  TrackBar1->setSingleStep(1);
+  TrackBar1->setTickPosition(QSlider::TicksBelow);
+  TrackBar1->setTickInterval(1);
+  Label2 = en_bas(GroupBox1, "Label2", Arial(13, true));
+
+  GroupBox4 = groupe(Panel1, "GroupBox4", {240, 8, 281, 281}, "Dictionnaires");
+  Radio_facile = radio(GroupBox4, "Radio_facile", {16, 24, 113, 17}, "Facile");
+  Radio_difficile = radio(GroupBox4, "Radio_difficile", {16, 64, 113, 17}, "Difficle");
+  Radio_complet = radio(GroupBox4, "Radio_complet", {16, 104, 113, 17}, "Complet");
+  Radio_queperso = radio(GroupBox4, "Radio_queperso", {16, 144, 113, 17}, "Perso");
+  texte(GroupBox4, {32, 40}, Arial(9), "N'utilise que des mots courants");
+  texte(GroupBox4, {32, 80}, Arial(9), "N'utilise que des mots moins courants");
+  texte(GroupBox4, {32, 120}, Arial(9), "Utilise tout le dictionnaire");
+  texte(GroupBox4, {32, 160}, Arial(9), "N'utilise que le dictionnaire personnel");
+  Bevel1 = new QFrame(GroupBox4);
+  Bevel1->setObjectName(QStringLiteral("Bevel1"));
+  Bevel1->setGeometry(8, 184, 265, 49);
+  Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Check_perso = new QCheckBox(GroupBox4);
+  Check_perso->setObjectName(QStringLiteral("Check_perso"));
+  Check_perso->setGeometry(40, 200, 17, 17);
+  texte(GroupBox4, {64, 200}, Arial(12), "Inclure le dictionnaire personnel");
+  Label_nombre = en_bas(GroupBox4, "Label_nombre", Arial(21, true));
+
+  Panel2 = Panneau(this, "Panel2", {248, 304, 289, 105}, Noir, Noir, Arial(11));
+  Image1 = Image(Panel2, "Image1", {128, 47, 49, 41}, QStringLiteral(":/assets/ok.gif"));
+
+  // A radio button's handler runs when it becomes selected, whether by the
+  // player or by the loading of `data`; the box's on every change.
+  auto quand_choisi = [this](QRadioButton* r, void (TForm_param::*gestionnaire)()) {
+    connect(r, &QRadioButton::toggled, this, [this, gestionnaire](bool choisi) {
+      if (choisi) (this->*gestionnaire)();
+    });
+  };
+  quand_choisi(RadioButton1, &TForm_param::RadioButton1Click);
+  quand_choisi(RadioButton2, &TForm_param::RadioButton2Click);
+  quand_choisi(RadioButton3, &TForm_param::RadioButton3Click);
+  quand_choisi(Radio_oui, &TForm_param::Radio_ouiClick);
+  quand_choisi(Radio_non, &TForm_param::Radio_nonClick);
+  quand_choisi(Radio_facile, &TForm_param::Radio_facileClick);
+  quand_choisi(Radio_difficile, &TForm_param::Radio_difficileClick);
+  quand_choisi(Radio_complet, &TForm_param::Radio_completClick);
+  quand_choisi(Radio_queperso, &TForm_param::Radio_quepersoClick);
+  connect(Check_perso, &QCheckBox::toggled, this, &TForm_param::Check_persoClick);
+  connect(TrackBar1, &QSlider::valueChanged, this, &TForm_param::TrackBar1Change);
+  connect(Image1, &Etiquette::clic, this, &TForm_param::Image1Click);
+}
+
+void TForm_param::FormCreate() {
+  try {
+    Remplir_compte_fixe(Compte_mots);
+    errno = 0;
+    if (!Systeme::Aller_au_repertoire_programme())
+      throw errno != 0 ? Erreur_es::depuis_errno(errno) : Erreur_es(Es_introuvable);
+    const auto perso = Compter_perso("perso");
+    for (int i = 0; i < 3; ++i) Compte_mots[i][Colonne_perso] = perso[i];
+
+    Lire_reglages(Image_reglages);
+    Son = Image_reglages.Son;
+    Nombre_lettres = Image_reglages.Nombre_lettres;
+    Intervalle = Image_reglages.Intervalle;
+    Niveau = Image_reglages.Niveau;
+    Avec_perso = Image_reglages.Avec_perso;
+
+    // Each control set here runs its handler, so the working values come
+    // out as loaded, but for a sound other than 1, which "Non" makes 2.
+    switch (Niveau) {
+      case Niveau_facile: Radio_facile->setChecked(true); break;
+      case Niveau_difficile: Radio_difficile->setChecked(true); break;
+      case Niveau_complet: Radio_complet->setChecked(true); break;
+      case Niveau_perso:
+        Avec_perso = 1;
+        Radio_queperso->setChecked(true);
+        break;
+      default: break;
+    }
+    Check_perso->setChecked(Avec_perso == 1);
+    switch (Nombre_lettres) {
+      case 6: RadioButton1->setChecked(true); break;
+      case 7: RadioButton2->setChecked(true); break;
+      case 8: RadioButton3->setChecked(true); break;
+      default: break;
+    }
+    if (Son == 1)
+      Radio_oui->setChecked(true);
+    else
+      Radio_non->setChecked(true);
+    // An interval that no position shows leaves the bar and its text alone.
+    const int position = Position_intervalle(Intervalle);
+    if (position >= 0) {
+      TrackBar1->setValue(position);
+      Label2->Legende(Texte_position(position));
+    }
+    Compter_mots();
+  } catch (const Erreur_es& e) {
+    Boite_erreur(nullptr, e);
+  } catch (const std::exception& e) {
+    Boite_erreur(nullptr, QString::fromUtf8(e.what()));
+  }
+}
+
+int32_t TForm_param::niveau_choisi() const {
+  if (Radio_facile->isChecked()) return Niveau_facile;
+  if (Radio_difficile->isChecked()) return Niveau_difficile;
+  if (Radio_complet->isChecked()) return Niveau_complet;
+  if (Radio_queperso->isChecked()) return Niveau_perso;
+  return Aucun_choix;
+}
+
+int32_t TForm_param::lettres_choisies() const {
+  if (RadioButton1->isChecked()) return 6;
+  if (RadioButton2->isChecked()) return 7;
+  if (RadioButton3->isChecked()) return 8;
+  return Aucun_choix;
+}
+
+void TForm_param::Compter_mots() {
+  Nombre_mots = ::Compter_mots(niveau_choisi(), Check_perso->isChecked(), lettres_choisies(), Compte_mots);
+  Label_nombre->Legende(Texte_nombre_mots(Nombre_mots));
+  // The setup screen follows every recount, confirmed or not.
+  Mots_disponibles = Nombre_mots;
+}
+
+void TForm_param::RadioButton1Click() {
+  if (RadioButton1->isChecked()) Nombre_lettres = 6;
+  Compter_mots();
+}
+
+void TForm_param::RadioButton2Click() {
+  if (RadioButton2->isChecked()) Nombre_lettres = 7;
+  Compter_mots();
+}
+
+void TForm_param::RadioButton3Click() {
+  if (RadioButton3->isChecked()) Nombre_lettres = 8;
+  Compter_mots();
+}
+
+// The sound changes no count.
+void TForm_param::Radio_ouiClick() {
+  if (Radio_oui->isChecked()) Son = 1;
+}
+
+void TForm_param::Radio_nonClick() {
+  if (Radio_non->isChecked()) Son = 2;
+}
+
+void TForm_param::Radio_facileClick() {
+  if (Radio_facile->isChecked()) Niveau = Niveau_facile;
+  Compter_mots();
+}
+
+void TForm_param::Radio_difficileClick() {
+  if (Radio_difficile->isChecked()) Niveau = Niveau_difficile;
+  Compter_mots();
+}
+
+void TForm_param::Radio_completClick() {
+  if (Radio_complet->isChecked()) Niveau = Niveau_complet;
+  Compter_mots();
+}
+
+void TForm_param::Radio_quepersoClick() {
+  if (Radio_queperso->isChecked()) {
+    Niveau = Niveau_perso;
+    Check_perso->setChecked(true);
+  }
+  Compter_mots();
+}
+
+void TForm_param::Check_persoClick() {
+  Avec_perso = Check_perso->isChecked() ? 1 : 2;
+  // The personal level has no other words: its box cannot be unticked.
+  if (Radio_queperso->isChecked()) {
+    Avec_perso = 1;
+    Check_perso->setChecked(true);
+  }
+  Compter_mots();
+}
+
+void TForm_param::TrackBar1Change() {
+  const int position = TrackBar1->value();
+  Intervalle = Intervalle_position(position);
+  Label2->Legende(Texte_position(position));
+}
+
+void TForm_param::Image1Click() {
+  if (Nombre_mots <= 0) {
+    Boite_message(this, QStringLiteral("Il n'y a aucun mot!!"));
+    return;
+  }
+  // The reserved bytes stay as last read.
+  Image_reglages.Son = Son;
+  Image_reglages.Nombre_lettres = Nombre_lettres;
+  Image_reglages.Intervalle = Intervalle;
+  Image_reglages.Niveau = Niveau;
+  Image_reglages.Avec_perso = Avec_perso;
+  try {
+    Ecrire_reglages(Image_reglages);
+  } catch (const Erreur_es& e) {
+    Boite_erreur(this, e);
+    return;
+  }
+  hide();
+}
+
+void TForm_param::showEvent(QShowEvent* e) {
+  Forme::showEvent(e);
+  Compter_mots();
+}
+
+void TForm_param::closeEvent(QCloseEvent* e) {
+  // Only the OK picture closes this window, after its checks.
+  e->ignore();
+}

@@ -1,0 +1,426 @@
+// The settings window: the live word count and its table, the controls set
+// from `data` as a player's clicks would set them, the time per try, and
+// what reaches `data` on confirm, including the starts that failed.
+#include <QtTest>
+
+#include "game/fenetres.h"
+#include "game/windows/compte_mots.h"
+#include "game/windows/form_param.h"
+#include "outils_test.h"
+#include "platform/boites.h"
+#include "platform/plateforme.h"
+#include "platform/systeme.h"
+#include "words/reglages.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <memory>
+
+namespace {
+// A `perso` of the given numbers of 6, 7 and 8-letter words.
+QByteArray perso(int six, int sept, int huit) {
+  QByteArray mots;
+  int n = 0;
+  for (auto [nombre, mot] : {std::pair{six, "MAISON"}, std::pair{sept, "FENETRE"}, std::pair{huit, "MONTAGNE"}})
+    for (int i = 0; i < nombre; ++i, ++n) mots += QByteArray(mot) + "\r\n";
+  return QByteArray::number(n) + "\r\n" + mots;
+}
+
+QByteArray data(int32_t son, int32_t lettres, int32_t intervalle, int32_t niveau, int32_t avec,
+                uint8_t reserve = 0) {
+  Reglages r;
+  r.Son = son;
+  r.Nombre_lettres = lettres;
+  r.Intervalle = intervalle;
+  r.Niveau = niveau;
+  r.Avec_perso = avec;
+  r.Reserve_1.fill(reserve);
+  r.Reserve_2.fill(reserve);
+  auto o = Octets_reglages(r);
+  return QByteArray(reinterpret_cast<const char*>(o.data()), int(o.size()));
+}
+
+int32_t champ(const QByteArray& octets, int decalage) {
+  return qFromLittleEndian<int32_t>(octets.constData() + decalage);
+}
+
+// A click where a player would click: on the round or square mark.
+void cliquer(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+}  // namespace
+
+// The program's folder with its files, boxes noted instead of shown, and the
+// window created as at start-up.
+struct Banc_param {
+  Banc_param(const QByteArray* contenu_data, const QByteArray* contenu_perso) {
+    Systeme::Definir_repertoire_programme(dossier.path());
+    Definir_intercepteur_boites([this](Genre_boite genre, const QString&, const QString& texte) {
+      boites << (genre == Genre_boite::Erreur ? QStringLiteral("E:") : QStringLiteral("M:")) + texte;
+    });
+    if (contenu_data) test::ecrire(chemin("data"), *contenu_data);
+    if (contenu_perso) test::ecrire(chemin("perso"), *contenu_perso);
+    Image_reglages = Reglages{};
+    Mots_disponibles = 0;
+    fenetre = std::make_unique<TForm_param>();
+  }
+  ~Banc_param() {
+    fenetre.reset();
+    Definir_intercepteur_boites(nullptr);
+  }
+  QString chemin(const QString& nom) const { return dossier.filePath(nom); }
+  QByteArray lire_data() const { return test::lire(chemin("data")); }
+
+  QTemporaryDir dossier;
+  QStringList boites;
+  std::unique_ptr<TForm_param> fenetre;
+};
+
+class TestParam : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase() { Initialiser_plateforme(); }
+
+  void compterMots_data() {
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<bool>("avec");
+    QTest::addColumn<int>("lettres");
+    QTest::addColumn<int>("attendu");
+    // Personal words: 3 of 6 letters, 4 of 7, 5 of 8.
+    QTest::newRow("facile 6") << Niveau_facile << false << 6 << 3135;
+    QTest::newRow("facile 6 perso") << Niveau_facile << true << 6 << 3138;
+    QTest::newRow("difficile 7") << Niveau_difficile << false << 7 << 2803;
+    QTest::newRow("difficile 7 perso") << Niveau_difficile << true << 7 << 2807;
+    QTest::newRow("complet 8") << Niveau_complet << false << 8 << 7994;
+    QTest::newRow("complet 8 perso") << Niveau_complet << true << 8 << 7999;
+    QTest::newRow("complet 6 perso") << Niveau_complet << true << 6 << 5232;
+    QTest::newRow("perso 7") << Niveau_perso << true << 7 << 4;
+    QTest::newRow("aucun niveau 8") << int(Aucun_choix) << false << 8 << 0;
+    QTest::newRow("aucun niveau 8 perso") << int(Aucun_choix) << true << 8 << 5;
+    QTest::newRow("aucune longueur") << Niveau_complet << true << int(Aucun_choix) << 0;
+  }
+  void compterMots() {
+    QFETCH(int, niveau);
+    QFETCH(bool, avec);
+    QFETCH(int, lettres);
+    QFETCH(int, attendu);
+    Compte_mots_t table{};
+    Remplir_compte_fixe(table);
+    table[0][Colonne_perso] = 3;
+    table[1][Colonne_perso] = 4;
+    table[2][Colonne_perso] = 5;
+    QCOMPARE(Compter_mots(niveau, avec, lettres, table), attendu);
+  }
+
+  void compteFixeFaitLaListe() {
+    Compte_mots_t table{};
+    Remplir_compte_fixe(table);
+    int32_t somme = 0;
+    for (const auto& ligne : table) somme += ligne[Colonne_courant] + ligne[Colonne_rare];
+    QCOMPARE(somme, 20329);
+  }
+
+  void texteNombre_data() {
+    QTest::addColumn<int>("nombre");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("0") << 0 << "0 mot";
+    QTest::newRow("1") << 1 << "1 mot";
+    QTest::newRow("2") << 2 << "2 mots";
+    QTest::newRow("3135") << 3135 << "3135 mots";
+  }
+  void texteNombre() {
+    QFETCH(int, nombre);
+    QFETCH(QString, texte);
+    QCOMPARE(Texte_nombre_mots(nombre), texte);
+  }
+
+  void tempsParEssai() {
+    const QList<int> intervalles{50, 100, 200, 300, 400, 600};
+    const QStringList textes{"5 secondes", "10 secondes", "20 secondes", "30 secondes", "40 secondes", "1 minute"};
+    for (int p = 0; p < Positions_temps; ++p) {
+      QCOMPARE(Intervalle_position(p), intervalles[p]);
+      QCOMPARE(Texte_position(p), textes[p]);
+      QCOMPARE(Position_intervalle(intervalles[p]), p);
+    }
+    QCOMPARE(Position_intervalle(250), -1);
+    QCOMPARE(Position_intervalle(0), -1);
+  }
+
+  // The window as built: tool window on top, its caption and texts as the
+  // players know them, one track bar of six positions.
+  void fenetre() {
+    const QByteArray d = data(1, 6, 300, 1, 2), p = perso(0, 0, 0);
+    Banc_param banc(&d, &p);
+    auto& f = *banc.fenetre;
+    QCOMPARE(f.windowTitle(), QString("Règlages"));
+    QVERIFY(f.windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!(f.windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(f.geometry(), QRect(138, 80, 543, 415));
+    QCOMPARE(f.Radio_difficile->text(), QString("Difficle"));
+    QCOMPARE(f.Radio_queperso->text(), QString("Perso"));
+    QCOMPARE(f.TrackBar1->minimum(), 0);
+    QCOMPARE(f.TrackBar1->maximum(), 5);
+    QCOMPARE(f.TrackBar1->pageStep(), 1);
+    QCOMPARE(f.TrackBar1->tickPosition(), QSlider::TicksBelow);
+    QCOMPARE(f.TrackBar1->geometry(), QRect(8, 56, 201, 41));
+    QCOMPARE(f.Check_perso->geometry(), QRect(40, 200, 17, 17));
+    QCOMPARE(f.Image1->geometry(), QRect(128, 47, 49, 41));
+    QCOMPARE(f.Image1->mapTo(&f, QPoint(0, 0)), QPoint(248 + 128, 304 + 47));
+    QVERIFY(!f.Image1->pixmap().isNull());
+    QCOMPARE(f.findChild<QRadioButton*>("RadioButton3")->geometry(), QRect(40, 144, 113, 17));
+    QCOMPARE(f.Label_nombre->font().pixelSize(), 21);
+    // Nothing but the OK picture closes it.
+    f.show();
+    QVERIFY(!f.close());
+    QVERIFY(f.isVisible());
+  }
+
+  // Creation selects the controls from `data`; each handler runs as for a
+  // player's click, and the count follows.
+  void creation_data() {
+    QTest::addColumn<QByteArray>("contenu_data");
+    QTest::addColumn<QByteArray>("contenu_perso");
+    QTest::addColumn<QString>("lettres");
+    QTest::addColumn<QString>("niveau");
+    QTest::addColumn<bool>("coche");
+    QTest::addColumn<QString>("son");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("temps");
+    QTest::addColumn<QString>("nombre");
+    QTest::newRow("6 facile sans perso") << data(1, 6, 300, 1, 2) << perso(2, 0, 0) << "RadioButton1"
+                                         << "Radio_facile" << false << "Radio_oui" << 3 << "30 secondes"
+                                         << "3135 mots";
+    QTest::newRow("8 complet avec 5 perso") << data(2, 8, 50, 3, 1) << perso(1, 2, 5) << "RadioButton3"
+                                            << "Radio_complet" << true << "Radio_non" << 0 << "5 secondes"
+                                            << "7999 mots";
+    QTest::newRow("perso sans mot de 7") << data(1, 7, 600, 4, 1) << perso(3, 0, 2) << "RadioButton2"
+                                         << "Radio_queperso" << true << "Radio_oui" << 5 << "1 minute"
+                                         << "0 mot";
+    QTest::newRow("perso un mot de 7") << data(1, 7, 100, 4, 1) << perso(3, 1, 2) << "RadioButton2"
+                                       << "Radio_queperso" << true << "Radio_oui" << 1 << "10 secondes"
+                                       << "1 mot";
+  }
+  void creation() {
+    QFETCH(QByteArray, contenu_data);
+    QFETCH(QByteArray, contenu_perso);
+    QFETCH(QString, lettres);
+    QFETCH(QString, niveau);
+    QFETCH(bool, coche);
+    QFETCH(QString, son);
+    QFETCH(int, position);
+    QFETCH(QString, temps);
+    QFETCH(QString, nombre);
+    Banc_param banc(&contenu_data, &contenu_perso);
+    auto& f = *banc.fenetre;
+    QCOMPARE(banc.boites, QStringList());
+    for (auto* r : f.findChildren<QRadioButton*>())
+      QCOMPARE(r->isChecked(), r->objectName() == lettres || r->objectName() == niveau || r->objectName() == son);
+    QCOMPARE(f.Check_perso->isChecked(), coche);
+    QCOMPARE(f.TrackBar1->value(), position);
+    QCOMPARE(f.Label2->text(), temps);
+    QCOMPARE(f.Label_nombre->text(), nombre);
+    QCOMPARE(Mots_disponibles, nombre.section(' ', 0, 0).toInt());
+    QCOMPARE(f.Nombre_mots, Mots_disponibles);
+    // The working values are the loaded ones.
+    QCOMPARE(f.Nombre_lettres, champ(contenu_data, 4));
+    QCOMPARE(f.Intervalle, champ(contenu_data, 8));
+    QCOMPARE(f.Niveau, champ(contenu_data, 12));
+  }
+
+  void aucunMotRefuseLaConfirmation() {
+    const QByteArray d = data(1, 7, 600, 4, 1), p = perso(3, 0, 2);
+    Banc_param banc(&d, &p);
+    auto& f = *banc.fenetre;
+    f.show();
+    QCOMPARE(f.Label_nombre->text(), QString("0 mot"));
+    QTest::mouseClick(f.Image1, Qt::LeftButton);
+    QCOMPARE(banc.boites, QStringList{"M:Il n'y a aucun mot!!"});
+    QVERIFY(f.isVisible());
+    QCOMPARE(banc.lire_data(), d);
+  }
+
+  void unMotEstAccepte() {
+    const QByteArray d = data(1, 7, 600, 4, 1), p = perso(0, 1, 0);
+    Banc_param banc(&d, &p);
+    auto& f = *banc.fenetre;
+    f.show();
+    QCOMPARE(f.Label_nombre->text(), QString("1 mot"));
+    cliquer(f.Radio_non);
+    QTest::mouseClick(f.Image1, Qt::LeftButton);
+    QCOMPARE(banc.boites, QStringList());
+    QVERIFY(!f.isVisible());
+    QCOMPARE(banc.lire_data(), data(2, 7, 600, 4, 1));
+  }
+
+  void decocherSousPersoGardeLaCase() {
+    const QByteArray d = data(1, 8, 300, 4, 1), p = perso(0, 0, 3);
+    Banc_param banc(&d, &p);
+    auto& f = *banc.fenetre;
+    f.show();
+    QCOMPARE(f.Label_nombre->text(), QString("3 mots"));
+    cliquer(f.Check_perso);
+    QVERIFY(f.Check_perso->isChecked());
+    QCOMPARE(f.Avec_perso, 1);
+    QCOMPARE(f.Label_nombre->text(), QString("3 mots"));
+    QCOMPARE(Mots_disponibles, 3);
+  }
+
+  // Leaving the personal level keeps its words until the box is unticked.
+  void facileApresPersoGardeLaCase() {
+    const QByteArray d = data(1, 6, 300, 1, 2), p = perso(4, 0, 0);
+    Banc_param banc(&d, &p);
+    auto& f = *banc.fenetre;
+    f.show();
+    QCOMPARE(f.Label_nombre->text(), QString("3135 mots"));
+    cliquer(f.Radio_queperso);
+    QVERIFY(f.Check_perso->isChecked());
+    QCOMPARE(f.Label_nombre->text(), QString("4 mots"));
+    cliquer(f.Radio_facile);
+    QVERIFY(f.Check_perso->isChecked());
+    QCOMPARE(f.Niveau, Niveau_facile);
+    QCOMPARE(f.Avec_perso, 1);
+    QCOMPARE(f.Label_nombre->text(), QString("3139 mots"));
+    cliquer(f.Check_perso);
+    QCOMPARE(f.Avec_perso, 2);
+    QCOMPARE(f.Label_nombre->text(), QString("3135 mots"));
+    cliquer(f.RadioButton2);
+    QCOMPARE(f.Nombre_lettres, 7);
+    QCOMPARE(Mots_disponibles, 4303);
+  }
+
+  // The sound buttons change no count: a count that would change shows it.
+  void sonNeRecomptePas() {
+    const QByteArray d = data(1, 6, 300, 1, 1), p = perso(2, 0, 0);
+    Banc_param banc(&d, &p);
+    auto& f = *banc.fenetre;
+    f.show();
+    QCOMPARE(Mots_disponibles, 3137);
+    f.Compte_mots[0][Colonne_perso] = 10;
+    cliquer(f.Radio_non);
+    QCOMPARE(f.Son, 2);
+    cliquer(f.Radio_oui);
+    QCOMPARE(f.Son, 1);
+    QCOMPARE(Mots_disponibles, 3137);
+    QCOMPARE(f.Label_nombre->text(), QString("3137 mots"));
+    cliquer(f.RadioButton1);  // already selected: no change, no recount
+    cliquer(f.Radio_complet);
+    QCOMPARE(Mots_disponibles, 3135 + 2094 + 10);
+  }
+
+  void montrerRecompte() {
+    const QByteArray d = data(1, 6, 300, 3, 1), p = perso(2, 0, 0);
+    Banc_param banc(&d, &p);
+    auto& f = *banc.fenetre;
+    f.Compte_mots[0][Colonne_perso] = 7;
+    Mots_disponibles = 0;
+    f.show();
+    QCOMPARE(Mots_disponibles, 3135 + 2094 + 7);
+    QCOMPARE(f.Label_nombre->text(), QString("5236 mots"));
+  }
+
+  void intervalleEtReserveAuRetour() {
+    const QByteArray d = data(1, 6, 600, 1, 2, 0xAB), p = perso(0, 0, 0);
+    Banc_param banc(&d, &p);
+    auto& f = *banc.fenetre;
+    f.show();
+    QCOMPARE(f.TrackBar1->value(), 5);
+    QCOMPARE(f.Label2->text(), QString("1 minute"));
+    f.TrackBar1->setFocus();
+    QTest::keyClick(f.TrackBar1, Qt::Key_Home);
+    QCOMPARE(f.TrackBar1->value(), 0);
+    QCOMPARE(f.Label2->text(), QString("5 secondes"));
+    QTest::keyClick(f.TrackBar1, Qt::Key_PageUp);
+    QCOMPARE(f.Label2->text(), QString("10 secondes"));
+    QTest::keyClick(f.TrackBar1, Qt::Key_PageDown);
+    QTest::mouseClick(f.Image1, Qt::LeftButton);
+    QVERIFY(!f.isVisible());
+    QCOMPARE(banc.lire_data(), data(1, 6, 50, 1, 2, 0xAB));
+  }
+
+  void sonZeroEcritDeux() {
+    const QByteArray d = data(0, 8, 200, 2, 2), p = perso(0, 0, 0);
+    Banc_param banc(&d, &p);
+    auto& f = *banc.fenetre;
+    QVERIFY(f.Radio_non->isChecked());
+    QCOMPARE(f.Son, 2);
+    f.show();
+    QTest::mouseClick(f.Image1, Qt::LeftButton);
+    QCOMPARE(champ(banc.lire_data(), 0), 2);
+  }
+
+  void niveauPersoCocheLaCase() {
+    const QByteArray d = data(1, 6, 300, 4, 2), p = perso(1, 0, 0);
+    Banc_param banc(&d, &p);
+    auto& f = *banc.fenetre;
+    QVERIFY(f.Radio_queperso->isChecked());
+    QVERIFY(f.Check_perso->isChecked());
+    f.show();
+    QTest::mouseClick(f.Image1, Qt::LeftButton);
+    QCOMPARE(banc.lire_data(), data(1, 6, 300, 4, 1));
+  }
+
+  // Without `data` the controls stay as designed and nothing is counted;
+  // choosing and confirming creates the file.
+  void dataManquant() {
+    const QByteArray p = perso(0, 2, 0);
+    Banc_param banc(nullptr, &p);
+    auto& f = *banc.fenetre;
+    QCOMPARE(banc.boites, QStringList{"E:Fichier introuvable."});
+    for (auto* r : f.findChildren<QRadioButton*>()) QVERIFY2(!r->isChecked(), qPrintable(r->objectName()));
+    QVERIFY(!f.Check_perso->isChecked());
+    QCOMPARE(f.Label_nombre->text(), QString());
+    QCOMPARE(f.Label2->text(), QString());
+    QCOMPARE(Mots_disponibles, 0);
+    f.show();
+    QCOMPARE(f.Label_nombre->text(), QString("0 mot"));
+    QCOMPARE(Mots_disponibles, 0);
+    QTest::mouseClick(f.Image1, Qt::LeftButton);
+    QCOMPARE(banc.boites.size(), 2);
+    QCOMPARE(banc.boites.last(), QString("M:Il n'y a aucun mot!!"));
+    QCOMPARE(banc.lire_data(), QByteArray("<absent>"));
+    cliquer(f.RadioButton2);
+    cliquer(f.Radio_complet);
+    QCOMPARE(Mots_disponibles, 4303 + 2803);
+    QTest::mouseClick(f.Image1, Qt::LeftButton);
+    QVERIFY(!f.isVisible());
+    const QByteArray ecrit = banc.lire_data();
+    QCOMPARE(ecrit.size(), 40);
+    QCOMPARE(champ(ecrit, 4), 7);
+    QCOMPARE(champ(ecrit, 12), Niveau_complet);
+    QCOMPARE(ecrit.mid(20), QByteArray(20, '\0'));
+  }
+
+  // A failure on `perso` leaves `data` unread.
+  void persoManquant() {
+    const QByteArray d = data(1, 6, 300, 1, 2);
+    Banc_param banc(&d, nullptr);
+    auto& f = *banc.fenetre;
+    QCOMPARE(banc.boites, QStringList{"E:Fichier introuvable."});
+    QVERIFY(!f.RadioButton1->isChecked());
+    QVERIFY(!f.Radio_facile->isChecked());
+    QCOMPARE(f.Nombre_lettres, 0);
+    QCOMPARE(Mots_disponibles, 0);
+  }
+
+  void ecritureRefuseeGardeLaFenetre() {
+    const QByteArray d = data(1, 6, 300, 1, 2), p = perso(0, 0, 0);
+    Banc_param banc(&d, &p);
+    auto& f = *banc.fenetre;
+    f.show();
+    cliquer(f.RadioButton3);
+    if (!test::rendre_inalterable(banc.dossier.path())) QSKIP("no way to make the folder unwritable here");
+    QTest::mouseClick(f.Image1, Qt::LeftButton);
+    test::rendre_inalterable(banc.dossier.path(), false);
+    QCOMPARE(banc.boites.size(), 1);
+    QVERIFY(banc.boites[0].startsWith("E:"));
+    QVERIFY(f.isVisible());
+    QCOMPARE(banc.lire_data(), d);
+    // Once the folder takes writes again, the same choices go through.
+    QTest::mouseClick(f.Image1, Qt::LeftButton);
+    QVERIFY(!f.isVisible());
+    QCOMPARE(champ(banc.lire_data(), 4), 8);
+  }
+};
+
+QTEST_MAIN(TestParam)
+#include "tst_param.moc"
