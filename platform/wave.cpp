@@ -58,7 +58,9 @@ private:
     voulu.freq = frequence_sortie;
     voulu.format = AUDIO_S16SYS;
     voulu.channels = 1;
-    voulu.samples = 512;
+    // A short buffer keeps the delay from a play to its sound near 15 ms
+    // (about 30 ms with 512 samples, measured through PulseAudio).
+    voulu.samples = 256;
     SDL_AudioSpec obtenu{};
     appareil_ = SDL_OpenAudioDevice(nullptr, 0, &voulu, &obtenu, 0);
     if (appareil_ != 0) SDL_PauseAudioDevice(appareil_, 0);
