@@ -146,11 +146,15 @@ public:
   static const QColor Couleur_rouge;    // letter well placed, the answer, a lamp lit
   static const QColor Couleur_saisie;   // entry cell while typing
 
+  // Players when no setup screen exists to say (tests of the board alone).
+  int Joueurs_sans_ecran_debut = 2;
+
   // Test hook: a fixed seed makes the draws repeat.
   void Semer(unsigned graine) { hasard_.seed(graine); }
 
 signals:
-  void partie_finie();  // the end-of-match picture is whole
+  void partie_finie();   // the end-of-match picture is whole
+  void essai_evalue();   // a try was evaluated and its turn is over
 
 protected:
   void showEvent(QShowEvent* e) override;

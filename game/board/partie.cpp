@@ -54,7 +54,7 @@ void TForm_jeu6::Arreter_partie() {
 }
 
 void TForm_jeu6::FormShow() {
-  Nombre_joueurs = 2;
+  Nombre_joueurs = Joueurs_sans_ecran_debut;
 #ifdef KADRO_AVEC_DEBUT
   if (Form_debut) Nombre_joueurs = Form_debut->Label1->text().toInt();
 #endif
@@ -196,6 +196,7 @@ void TForm_jeu6::Evaluer_essai() {
   Afficher_joueurs();
   Vider_saisie();
   if (Score_joueur1 < Score_gagnant && Score_joueur2 < Score_gagnant) Saisie_ouverte = true;
+  emit essai_evalue();
 }
 
 void TForm_jeu6::Ecrire_essai(int ligne, const std::string& mot) {

@@ -1,0 +1,190 @@
+// The board's screen: cell tables found by name for each length, the player
+// panels for one and two players, lamps, and the mended match starts that
+// would otherwise address cells that do not exist or draw from nothing.
+#include "banc_jeu.h"
+
+class TestJeu6 : public QObject {
+  Q_OBJECT
+private slots:
+  void tablesDesCases_data() {
+    QTest::addColumn<int>("lettres");
+    QTest::addColumn<QString>("grille");
+    QTest::addColumn<QString>("derniere_case");
+    QTest::addColumn<QRect>("geometrie_derniere");
+    QTest::addColumn<QString>("saisie");
+    QTest::addColumn<QString>("derniere_saisie");
+    QTest::addColumn<QRect>("geometrie_saisie");
+    QTest::newRow("6") << 6 << "Panel_jeu6" << "Panel5_6" << QRect(8 + 72 * 5, 8 + 80 * 4, 70, 70) << "Panel2"
+                       << "Panel_rep6" << QRect(8 + 72 * 5, 5, 70, 70);
+    QTest::newRow("7") << 7 << "Panel_jeu7" << "Panel8_6_7" << QRect(16 + 59 * 6, 16 + 64 * 5, 55, 55) << "Panel13"
+                       << "Panel2_rep7" << QRect(8 + 64 * 6, 5, 60, 70);
+    QTest::newRow("8") << 8 << "Panel_jeu8" << "Panel9_7_8" << QRect(24 + 51 * 7, 16 + 56 * 6, 45, 45) << "Panel1"
+                       << "Panel3_rep8" << QRect(8 + 56 * 7, 5, 55, 70);
+  }
+  void tablesDesCases() {
+    QFETCH(int, lettres);
+    QFETCH(QString, grille);
+    QFETCH(QString, derniere_case);
+    QFETCH(QRect, geometrie_derniere);
+    QFETCH(QString, saisie);
+    QFETCH(QString, derniere_saisie);
+    QFETCH(QRect, geometrie_saisie);
+    Banc banc(2, lettres);
+    banc.mots({"MAISON", "FENETRE", "MONTAGNE"});
+    banc.jeu->show();
+    auto& j = *banc.jeu;
+    QCOMPARE(j.Nombre_lignes, lettres - 1);
+    for (int r = 1; r < lettres; ++r)
+      for (int c = 1; c <= lettres; ++c) {
+        QVERIFY(j.Grille[r][c]);
+        QCOMPARE(j.Grille[r][c]->parentWidget()->objectName(), grille);
+      }
+    QCOMPARE(j.Grille[lettres - 1][lettres]->objectName(), derniere_case);
+    QCOMPARE(j.Grille[lettres - 1][lettres]->geometry(), geometrie_derniere);
+    QCOMPARE(j.Ligne_saisie[lettres]->objectName(), derniere_saisie);
+    QCOMPARE(j.Ligne_saisie[lettres]->geometry(), geometrie_saisie);
+    QCOMPARE(j.Ligne_saisie[lettres]->parentWidget()->objectName(), saisie);
+    QCOMPARE(j.Lampes[1][3]->objectName(), QString("P3_Joueur1"));
+    QCOMPARE(j.Lampes[2][7]->objectName(), QString("P7_joueur2"));
+    QCOMPARE(j.Lampes[1][1]->geometry(), QRect(8, 122, 81, 7));
+    QCOMPARE(j.Lampes[2][10]->geometry(), QRect(8, 50, 81, 7));
+    // Only the grid and the entry row of this length show.
+    int grilles = 0, saisies = 0;
+    for (const char* nom : {"Panel_jeu6", "Panel_jeu7", "Panel_jeu8"})
+      grilles += j.findChild<QWidget*>(nom)->isVisible();
+    for (const char* nom : {"Panel2", "Panel13", "Panel1"}) saisies += j.findChild<QWidget*>(nom)->isVisible();
+    QCOMPARE(grilles, 1);
+    QCOMPARE(saisies, 1);
+    QVERIFY(j.findChild<QWidget*>(grille)->isVisible());
+    QVERIFY(j.findChild<QWidget*>(saisie)->isVisible());
+    QCOMPARE(j.Label2->text(), QString("1"));
+    QCOMPARE(j.Label1->text().size(), lettres);
+  }
+
+  void panneauxCouvrentLaGrille() {
+    Banc banc;
+    QCOMPARE(banc.jeu->Panel5->geometry(), banc.jeu->Panel_jeu6->geometry());
+    QCOMPARE(banc.jeu->Panel_bravo->geometry(), banc.jeu->Panel_jeu6->geometry());
+    // The answer and end panels lie above every grid.
+    const QObjectList& enfants = banc.jeu->children();
+    QVERIFY(enfants.indexOf(banc.jeu->Panel_bravo) > enfants.indexOf(banc.jeu->Panel5));
+    QVERIFY(enfants.indexOf(banc.jeu->Panel5) > enfants.indexOf(banc.jeu->Panel_jeu8));
+  }
+
+  void afficherJoueurs_data() {
+    QTest::addColumn<int>("joueurs");
+    QTest::addColumn<int>("courant");
+    QTest::addColumn<bool>("barre1");
+    QTest::addColumn<bool>("barre2");
+    QTest::addColumn<bool>("rire1");
+    QTest::addColumn<bool>("rire2");
+    QTest::addColumn<QColor>("fond1");
+    QTest::addColumn<QColor>("nom1");
+    QTest::addColumn<bool>("panneau2");
+    QTest::newRow("two, player 1") << 2 << 1 << true << false << true << false << QColor("#C0C0C0") << QColor("#000080") << true;
+    QTest::newRow("two, player 2") << 2 << 2 << false << true << false << true << QColor("#808080") << QColor("#000000") << true;
+    QTest::newRow("one") << 1 << 1 << true << false << true << false << QColor("#C0C0C0") << QColor("#000080") << false;
+  }
+  void afficherJoueurs() {
+    QFETCH(int, joueurs);
+    QFETCH(int, courant);
+    QFETCH(bool, barre1);
+    QFETCH(bool, barre2);
+    QFETCH(bool, rire1);
+    QFETCH(bool, rire2);
+    QFETCH(QColor, fond1);
+    QFETCH(QColor, nom1);
+    QFETCH(bool, panneau2);
+    Banc banc(2);
+    banc.jeu->show();
+    auto& j = *banc.jeu;
+    // A one-player game after a two-player game that ended on player 2's turn.
+    j.Joueur_courant = 2;
+    j.Afficher_joueurs();
+    j.Nombre_joueurs = joueurs;
+    j.Joueur_courant = courant;
+    j.Afficher_joueurs();
+    QCOMPARE(j.ProgressBar1->isVisible(), barre1);
+    QCOMPARE(j.ProgressBar2->isVisible(), barre2 && panneau2);
+    QCOMPARE(j.Image1_rire->isVisible(), rire1);
+    QCOMPARE(j.Image1_triste->isVisible(), !rire1);
+    if (panneau2) {
+      QCOMPARE(j.Image2_rire->isVisible(), rire2);
+      QCOMPARE(j.Image2_triste->isVisible(), !rire2);
+    }
+    QCOMPARE(j.Panel_control1->Couleur_fond(), fond1);
+    QCOMPARE(j.Label_joueur1->Couleur_texte(), nom1);
+    QCOMPARE(j.Panel_control2->isVisible(), panneau2);
+    QCOMPARE(j.Panel4->isVisible(), panneau2);
+    QVERIFY(j.Panel5->isHidden());
+    QVERIFY(j.Image_quitter->isEnabled());
+    QVERIFY(!j.Image_aide->isEnabled());
+  }
+
+  void scoreNEteintJamaisUneLampe() {
+    Banc banc(2);
+    banc.jeu->show();
+    auto& j = *banc.jeu;
+    j.Afficher_score(2, 5);
+    j.Afficher_score(2, 2);
+    QCOMPARE(j.Panel_scorejoueur2->text(), QString("2"));
+    for (int i = 1; i <= 5; ++i) QCOMPARE(j.Lampes[2][i]->Couleur_fond(), TForm_jeu6::Couleur_rouge);
+    QCOMPARE(j.Lampes[2][6]->Couleur_fond(), QColor(Qt::black));
+    j.Eteindre_lampes();
+    for (int i = 1; i <= 10; ++i) QCOMPARE(j.Lampes[2][i]->Couleur_fond(), QColor(Qt::black));
+  }
+
+  void survolDesBoutons() {
+    Banc banc;
+    banc.jeu->show();
+    auto& j = *banc.jeu;
+    QTest::mouseMove(j.Image_quitter, {5, 5});
+    QTRY_COMPARE(j.Label_quitter->text(), QString("Quitter"));
+    QTest::mouseMove(j.Image2, {300, 20});
+    QTRY_COMPARE(j.Label_quitter->text(), QString());
+    // A disabled help button gets no hover text.
+    QTest::mouseMove(j.Image_aide, {5, 5});
+    QTest::qWait(20);
+    QCOMPARE(j.Label_aide->text(), QString());
+  }
+
+  // A board given settings it cannot play, or no word at all, starts no
+  // match: the player hears why and is back on the setup screen.
+  void departImpossible_data() {
+    QTest::addColumn<int>("lettres");
+    QTest::addColumn<int>("niveau");
+    QTest::addColumn<bool>("sans_data");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("9 letters") << 9 << 1 << false << "Il n'y a aucun mot!!";
+    QTest::newRow("0 letters") << 0 << 1 << false << "Il n'y a aucun mot!!";
+    QTest::newRow("empty pool") << 7 << 1 << false << "Il n'y a aucun mot!!";
+    QTest::newRow("level 4 without personal words") << 6 << 4 << false << "Il n'y a aucun mot!!";
+    QTest::newRow("no data") << 6 << 1 << true << "Fichier introuvable.";
+  }
+  void departImpossible() {
+    QFETCH(int, lettres);
+    QFETCH(int, niveau);
+    QFETCH(bool, sans_data);
+    QFETCH(QString, message);
+    Banc banc;
+    banc.Ecrire_data(lettres, 300, 1, niveau, 2);
+    if (sans_data) QFile::remove(banc.dossier.filePath("data"));
+    banc.jeu->show();
+    QCOMPARE(banc.boites, QStringList{message});
+    QVERIFY(!banc.jeu->Timer1->isActive());
+    QVERIFY(!banc.jeu->Saisie_ouverte);
+    QVERIFY(banc.jeu->Label1->text().isEmpty());
+    QTRY_VERIFY(!banc.jeu->isVisible());
+  }
+
+  void sansSonRienNeJoue() {
+    Banc banc(1, 6, 300, 2);
+    banc.jeu->show();
+    banc.essai("MZZZZZ");
+    QCOMPARE(banc.couleurs(1), QString("*....."));
+    QVERIFY(banc.sons().isEmpty());
+  }
+};
+
+QTEST_MAIN(TestJeu6)
+#include "tst_jeu6.moc"
