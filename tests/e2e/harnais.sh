@@ -44,22 +44,28 @@ etape() {
   fi
 }
 
-# demarrer_affichage [WxH]: a private X server; it picks a free display
-# number itself and writes it once it listens.
+# demarrer_affichage [WxH]: a private X server on a free display number.
+# The numbers are drawn far from the low ones that other tools and servers
+# take first, and another is tried if the server cannot have the one drawn.
 demarrer_affichage() {
-  local taille="${1:-800x600}" i
-  Xvfb -displayfd 3 -screen 0 "${taille}x24" -nolisten tcp -noreset \
-    3>"$HARNAIS_ETAT/ecran" >"$HARNAIS_ETAT/xvfb.log" 2>&1 &
-  HARNAIS_XVFB=$!
-  for i in $(seq 100); do
-    [ -s "$HARNAIS_ETAT/ecran" ] && break
-    kill -0 "$HARNAIS_XVFB" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -s "$HARNAIS_ETAT/ecran" ] || { cat "$HARNAIS_ETAT/xvfb.log" >&2; return 1; }
-  export DISPLAY=":$(head -1 "$HARNAIS_ETAT/ecran")"
+  local taille="${1:-800x600}" essai n i
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-  xdpyinfo >/dev/null 2>&1
+  for essai in 1 2 3 4 5; do
+    n=$(( 200 + RANDOM % 300 ))
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 "${taille}x24" -nolisten tcp -noreset >"$HARNAIS_ETAT/xvfb.log" 2>&1 &
+    HARNAIS_XVFB=$!
+    export DISPLAY=":$n"
+    for i in $(seq 100); do
+      kill -0 "$HARNAIS_XVFB" 2>/dev/null || break
+      xdpyinfo >/dev/null 2>&1 && return 0
+      sleep 0.1
+    done
+    kill "$HARNAIS_XVFB" 2>/dev/null; wait "$HARNAIS_XVFB" 2>/dev/null
+    HARNAIS_XVFB=""
+  done
+  cat "$HARNAIS_ETAT/xvfb.log" >&2
+  return 1
 }
 
 # preparer_dossier BIN_DIR: the programs and their files in a fresh folder,

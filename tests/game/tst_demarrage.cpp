@@ -1,0 +1,361 @@
+// KADRO's start-up: the screen check and its refusal, the splash, the five
+// windows in the order their creations need, errors that do not stop the
+// start, and the end of the program by Quitter with the desktop given back.
+#include <QtTest>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+#include "game/demarrage.h"
+#include "game/fenetres.h"
+#include "game/form_premiere.h"
+#include "game/splash.h"
+#include "outils_test.h"
+#include "platform/boites.h"
+#include "platform/horloge.h"
+#include "platform/plateforme.h"
+#include "platform/systeme.h"
+#include "words/table_mots.h"
+
+namespace {
+const char* const Mode_enfant = "-demarrage-enfant";
+
+// Run in a child process on a screen of the test's size: the whole start-up,
+// with its boxes written out instead of shown.
+int enfant(int argc, char* argv[]) {
+  Preparer_plateforme();
+  QApplication application(argc, argv);
+  Initialiser_plateforme();
+  Definir_intercepteur_boites([](Genre_boite, const QString& titre, const QString& texte) {
+    std::printf("BOITE|%s|%s\n", qPrintable(titre), qPrintable(texte));
+  });
+  const int code = Demarrer_kadro(application);
+  std::printf("CODE=%d FENETRES=%d POINTEUR=%d\n", code, int(QApplication::topLevelWidgets().size()),
+              Systeme::Compte_pointeur());
+  return 0;
+}
+
+struct Boite {
+  QString titre, texte;
+};
+
+void copier_fichiers_du_jeu(const QString& vers) {
+  for (const char* f : {"mots", "data", "perso"}) {
+    const QString source = QStringLiteral(KADRO_BIN_DIR "/") + f;
+    if (QFile::exists(source)) QFile::copy(source, vers + "/" + f);
+  }
+}
+
+bool outil_present(const QString& nom) { return !QStandardPaths::findExecutable(nom).isEmpty(); }
+}  // namespace
+
+class TestDemarrage : public QObject {
+  Q_OBJECT
+
+  QList<Boite> boites;
+  std::unique_ptr<test::Dossier_de_travail> dossier;
+
+  void remettre_pointeur() {
+    Systeme::Retablir_pointeur();
+    while (Systeme::Compte_pointeur() > 0) Systeme::Masquer_pointeur();
+  }
+
+private slots:
+  void initTestCase() {
+    Initialiser_plateforme();
+    Definir_intercepteur_boites(
+        [this](Genre_boite, const QString& titre, const QString& texte) { boites.append({titre, texte}); });
+    Systeme::Definir_ouvreur_liens([](const QString&) {});
+  }
+
+  void init() {
+    boites.clear();
+    Table_mots = Table_mots_t{};
+    Mots_disponibles = 0;
+    remettre_pointeur();
+    dossier = std::make_unique<test::Dossier_de_travail>();
+    copier_fichiers_du_jeu(dossier->path());
+    Systeme::Definir_repertoire_programme(dossier->path());
+  }
+
+  void cleanup() {
+    Definir_observateur_creation({});
+    Horloge::accelerer(1);
+    Detruire_fenetres();
+    Detruire_splash();
+    Systeme::Definir_repertoire_programme({});
+    dossier.reset();
+  }
+
+  void tailleEcran_data() {
+    QTest::addColumn<QSize>("taille");
+    QTest::addColumn<bool>("accepte");
+    QTest::newRow("800x600") << QSize(800, 600) << true;
+    QTest::newRow("1024x768") << QSize(1024, 768) << false;
+    QTest::newRow("640x480") << QSize(640, 480) << false;
+    QTest::newRow("800x599") << QSize(800, 599) << false;
+    QTest::newRow("801x600") << QSize(801, 600) << false;
+  }
+  void tailleEcran() {
+    QFETCH(QSize, taille);
+    QFETCH(bool, accepte);
+    QCOMPARE(Ecran_accepte(taille), accepte);
+  }
+
+  void refusSurUnAutreEcran_data() {
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<int>("hauteur");
+    QTest::newRow("1024x768") << 1024 << 768;
+    QTest::newRow("800x599") << 800 << 599;
+    QTest::newRow("640x480") << 640 << 480;
+  }
+  void refusSurUnAutreEcran() {
+    QFETCH(int, largeur);
+    QFETCH(int, hauteur);
+    QTemporaryDir config;
+    test::ecrire(config.filePath("ecran.json"),
+                 QStringLiteral(R"({"synchronousWindowSystemEvents": true, "screens": [{"name": "E", "x": 0,
+                 "y": 0, "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                     .arg(largeur)
+                     .arg(hauteur)
+                     .toUtf8());
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config.filePath("ecran.json"));
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationFilePath(), {Mode_enfant});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitCode(), 0);
+    const QString sortie = QString::fromUtf8(p.readAllStandardOutput());
+    const QString programme = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    // One box with the program file's name as caption, then the end: no
+    // splash, no window, the pointer untouched.
+    QCOMPARE(sortie, QStringLiteral("BOITE|%1|Relancez SOLBRA en 800x600, Merci!!\n"
+                                    "CODE=0 FENETRES=0 POINTEUR=0\n")
+                         .arg(programme));
+  }
+
+  void refusDuProgrammeSousX_data() {
+    QTest::addColumn<QString>("taille");
+    QTest::newRow("1024x768") << "1024x768";
+    QTest::newRow("800x599") << "800x599";
+  }
+  void refusDuProgrammeSousX() {
+    // The real program on a real X server: the box waits for its OK, alone on
+    // screen, and the program then ends with code 0.
+    QFETCH(QString, taille);
+    for (const char* outil : {"Xvfb", "xdotool"})
+      if (!outil_present(outil)) QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(outil)));
+    // A display number far from the low ones that other servers take first;
+    // no reset, or the server would refuse connections each time the last
+    // client leaves.
+    QProcess xvfb;
+    QString affichage;
+    for (int essai = 0; essai < 5 && affichage.isEmpty(); ++essai) {
+      const int n = 200 + QRandomGenerator::global()->bounded(300);
+      if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
+      xvfb.start("Xvfb", {":" + QString::number(n), "-screen", "0", taille + "x24", "-nolisten", "tcp", "-noreset"});
+      QVERIFY(xvfb.waitForStarted());
+      if (!xvfb.waitForFinished(500)) affichage = QString::number(n);
+    }
+    QVERIFY2(!affichage.isEmpty(), "no X server could start");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("DISPLAY", ":" + affichage);
+    auto xdotool = [&env](const QStringList& arguments) {
+      QProcess x;
+      x.setProcessEnvironment(env);
+      x.start("xdotool", arguments);
+      x.waitForFinished(5000);
+      return QString::fromLatin1(x.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    };
+
+    // The server answers, with the screen of the test's size.
+    QTRY_COMPARE_WITH_TIMEOUT(xdotool({"getdisplaygeometry"}).value(0), QString(taille).replace('x', ' '), 10000);
+
+    QProcess kadro;
+    kadro.setProcessEnvironment(env);
+    kadro.setWorkingDirectory(dossier->path());
+    kadro.start(QStringLiteral(KADRO_BIN_DIR "/kadro"));
+    QVERIFY(kadro.waitForStarted());
+    QStringList boite;
+    QTRY_VERIFY2_WITH_TIMEOUT(!(boite = xdotool({"search", "--onlyvisible", "--name", "^kadro$"})).isEmpty(),
+                              qPrintable(":" + affichage + " " + kadro.readAllStandardError()), 10000);
+    // Nothing else came up: no splash, no title screen.
+    QTest::qWait(300);
+    QCOMPARE(xdotool({"search", "--onlyvisible", "--name", "."}), boite);
+    QCOMPARE(kadro.state(), QProcess::Running);
+    xdotool({"windowfocus", "--sync", boite.first()});
+    xdotool({"key", "--clearmodifiers", "Return"});
+    QVERIFY(kadro.waitForFinished(5000));
+    QCOMPARE(kadro.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(kadro.exitCode(), 0);
+    xvfb.terminate();
+    xvfb.waitForFinished(5000);
+  }
+
+  void splash() {
+    auto* s = new TFSplash;
+    FSplash = s;
+    QVERIFY(s->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(s->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(s->geometry(), QRect(0, 0, 800, 600));
+    QCOMPARE(s->palette().color(QPalette::Window), QColor(Qt::black));
+    struct Attendu {
+      THarmFade* fondu;
+      QRect place;
+      int blend;
+      QSize image;
+      bool visible;
+    };
+    const Attendu attendus[] = {{s->HarmFade1, {0, 0, 800, 600}, 50, {0, 0}, true},
+                                {s->HarmFade2, {104, 248, 612, 88}, 32, {612, 88}, false},
+                                {s->HarmFade3, {304, 192, 200, 169}, 32, {200, 169}, false}};
+    s->Montrer_tout_de_suite();
+    // Shown: the pointer hidden once and the desktop taken as the first picture.
+    QCOMPARE(Systeme::Compte_pointeur(), -1);
+    QCOMPARE(s->HarmFade1->PicFrom.size(), QSize(800, 600));
+    for (const Attendu& a : attendus) {
+      QCOMPARE(a.fondu->geometry(), a.place);
+      QCOMPARE(a.fondu->BlendRate, a.blend);
+      QCOMPARE(a.fondu->MsecPerFrame, 25);
+      QCOMPARE(a.fondu->StretchToFit, false);
+      QCOMPARE(a.fondu->ColorTo, QColor(Qt::black));
+      QCOMPARE(a.fondu->ColorFrom, QColor(Qt::black));
+      QCOMPARE(a.fondu->PicTo.size(), a.image);
+      QCOMPARE(a.fondu->isVisible(), a.visible);
+    }
+
+    // Ten times faster: 7.575 s becomes about 0.76 s, and no event is
+    // handled meanwhile, however long it lasts.
+    Horloge::accelerer(10);
+    bool evenement = false;
+    QTimer::singleShot(0, [&evenement] { evenement = true; });
+    QElapsedTimer chrono;
+    chrono.start();
+    s->Jouer_animation();
+    const qint64 duree = chrono.elapsed();
+    QVERIFY2(duree >= 720, qPrintable(QString::number(duree)));
+    QVERIFY(!evenement);
+    QCOMPARE(s->HarmFade1->Etapes_derniere_operation(), 51);
+    QCOMPARE(s->HarmFade2->Etapes_derniere_operation(), 33);
+    QCOMPARE(s->HarmFade3->Etapes_derniere_operation(), 33);
+    // Every fade ends black: the desktop gone, banner and logo faded out again.
+    for (const Attendu& a : attendus) {
+      QVERIFY(a.fondu->isVisible());
+      const QImage& vu = a.fondu->Affiche();
+      QCOMPARE(vu.pixelColor(vu.width() / 2, vu.height() / 2), QColor(Qt::black));
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(evenement);
+    Detruire_splash();
+    QCOMPARE(FSplash, nullptr);
+  }
+
+  void ordreDeCreation() {
+    QStringList ordre;
+    bool mots_avant_reglages = false;
+    Definir_observateur_creation([&](const char* fenetre) {
+      ordre << fenetre;
+      if (QLatin1String(fenetre) == QLatin1String("Form_param"))
+        mots_avant_reglages = !Table_mots.mots[0].empty() && !Table_mots.mots[Nombre_mots_integres - 1].empty();
+    });
+    Donner_titre_application();
+    Creer_fenetres();
+    QCOMPARE(ordre, QStringList({"Form_premiere", "Form_debut", "Form_jeu6", "Form_param", "Form_aide"}));
+    QVERIFY(mots_avant_reglages);
+    // The settings window counted the words that the title screen loaded.
+    QVERIFY(Mots_disponibles > 0);
+    QVERIFY(Form_premiere && Form_debut && Form_jeu6 && Form_param && Form_aide);
+    QVERIFY(Form_premiere->isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != Form_premiere) QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    QVERIFY(boites.isEmpty());
+    Detruire_fenetres();
+    QVERIFY(!Form_premiere && !Form_debut && !Form_jeu6 && !Form_param && !Form_aide);
+  }
+
+  void demarrageComplet_data() {
+    QTest::addColumn<QString>("mots");
+    QTest::addColumn<QStringList>("textes");
+    QTest::newRow("with the word list") << "entier" << QStringList{};
+    QTest::newRow("no word list") << "absent" << QStringList{"Fichier introuvable."};
+    QTest::newRow("short word list") << "court" << QStringList{"Lecture au delà de la fin de fichier."};
+  }
+  void demarrageComplet() {
+    QFETCH(QString, mots);
+    QFETCH(QStringList, textes);
+    if (mots != "entier") QVERIFY(QFile::remove(dossier->chemin("mots")));
+    if (mots == "court") {
+      QFile complet(KADRO_BIN_DIR "/mots");
+      QVERIFY(complet.open(QIODevice::ReadOnly));
+      test::ecrire(dossier->chemin("mots"), complet.read(16 * 20000));
+    }
+    Horloge::accelerer(100);
+
+    QStringList ordre;
+    bool sous_le_splash = false;
+    int pointeur_pendant_splash = 0;
+    Definir_observateur_creation([&](const char* fenetre) {
+      ordre << fenetre;
+      if (QLatin1String(fenetre) == QLatin1String("Form_premiere")) {
+        sous_le_splash = FSplash && FSplash->isVisible();
+        pointeur_pendant_splash = Systeme::Compte_pointeur();
+      }
+    });
+
+    // Once the title screen is up on its own, look at it and click Quitter.
+    bool vu = false, quitter_visible = false, jouer_visible = false;
+    int pointeur_sur_titre = -99;
+    QTimer guetteur;
+    connect(&guetteur, &QTimer::timeout, [&] {
+      if (FSplash || !Form_premiere || !Form_premiere->isVisible() || !Form_aide) return;
+      guetteur.stop();
+      vu = true;
+      quitter_visible = Form_premiere->Image_quitter->isVisible();
+      jouer_visible = Form_premiere->Image_jouer->isVisible();
+      pointeur_sur_titre = Systeme::Compte_pointeur();
+      QTest::mouseClick(Form_premiere->Image_quitter, Qt::LeftButton);
+    });
+    guetteur.start(10);
+    QTimer::singleShot(20000, [] { QCoreApplication::exit(7); });
+
+    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    QCOMPARE(Demarrer_kadro(*application), 0);
+
+    QVERIFY(vu);
+    QCOMPARE(ordre, QStringList({"Form_premiere", "Form_debut", "Form_jeu6", "Form_param", "Form_aide"}));
+    QVERIFY(sous_le_splash);
+    QCOMPARE(pointeur_pendant_splash, -1);
+    QCOMPARE(pointeur_sur_titre, 0);
+    QVERIFY(quitter_visible);
+    QCOMPARE(jouer_visible, textes.isEmpty());
+    // Each error is told once, in a box captioned with the application's title.
+    QStringList vus;
+    for (const Boite& b : boites) {
+      QCOMPARE(b.titre, QStringLiteral("SOLBRA"));
+      vus << b.texte;
+    }
+    QCOMPARE(vus, textes);
+    // The end: windows and splash gone, the pointer as it was found.
+    QCOMPARE(FSplash, nullptr);
+    QVERIFY(!Form_premiere && !Form_debut && !Form_jeu6 && !Form_param && !Form_aide);
+    QCOMPARE(Systeme::Compte_pointeur(), 0);
+  }
+};
+
+int main(int argc, char* argv[]) {
+  if (argc >= 2 && qstrcmp(argv[1], Mode_enfant) == 0) return enfant(argc, argv);
+  Preparer_plateforme();
+  QApplication application(argc, argv);
+  TestDemarrage t;
+  return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_demarrage.moc"
