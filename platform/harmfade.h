@@ -49,8 +49,8 @@ private:
   void montrer_et_attendre(qint64 echeance_ns);
 
   QImage affiche_;
-  mutable QImage repos_;
-  QElapsedTimer chrono_;
+  mutable QImage repos_;    // the "from" state handed out before any operation
+  QElapsedTimer chrono_;    // from the start of the running operation
   std::vector<int> pixels_par_image_;
   int etapes_ = 0;
 };

@@ -60,20 +60,26 @@ void TScrollingTextBmp::rendre_bloc() {
 void TScrollingTextBmp::Recommencer() {
   // The block's topmost item sits just below the bottom edge.
   decalage_ = height();
-  commence_ = true;
+  au_depart_ = true;
   update();
 }
 
 void TScrollingTextBmp::StartScroll() {
   if (minuteur_.isActive()) return;
-  if (!commence_) Recommencer();
   minuteur_.start(Horloge::reel(TimeDelay));
 }
 
 void TScrollingTextBmp::StopScroll() { minuteur_.stop(); }
 
+int TScrollingTextBmp::Decalage() const {
+  // The panel may be handed over before the area has its size: a block still
+  // waiting at the start keeps just below the bottom edge, whatever it is.
+  return au_depart_ ? height() : decalage_;
+}
+
 void TScrollingTextBmp::Pas() {
-  decalage_ -= ScrollStep;
+  decalage_ = Decalage() - ScrollStep;
+  au_depart_ = false;
   // Once the last item has left the top the roll begins again.
   if (decalage_ + Hauteur_bloc() <= 0) {
     Recommencer();
@@ -90,8 +96,9 @@ void TScrollingTextBmp::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   p.fillRect(e->rect(), Qt::black);
   if (bloc_.isNull()) return;
-  const QRect place = e->rect() & QRect(QPoint(0, decalage_), bloc_.size());
-  if (!place.isEmpty()) p.drawImage(place, bloc_, place.translated(0, -decalage_));
+  const int d = Decalage();
+  const QRect place = e->rect() & QRect(QPoint(0, d), bloc_.size());
+  if (!place.isEmpty()) p.drawImage(place, bloc_, place.translated(0, -d));
 }
 
 void TScrollingTextBmp::mouseMoveEvent(QMouseEvent* e) {

@@ -23,7 +23,7 @@ public:
   bool Actif() const { return minuteur_.isActive(); }
 
   // Vertical offset of the block's top from the area's top (tests read it).
-  int Decalage() const { return decalage_; }
+  int Decalage() const;
   int Hauteur_bloc() const { return bloc_.height(); }
   int Haut_premier_element() const { return haut_premier_; }
   void Pas();           // one step (the timer calls it)
@@ -46,6 +46,6 @@ private:
   int gauche_ = 0;          // the items' columns, from gauche_ to droite_ (excluded)
   int droite_ = 0;
   int decalage_ = 0;
-  bool commence_ = false;   // placed at the start at least once
+  bool au_depart_ = true;   // waiting below the bottom edge, not moved yet
   QTimer minuteur_;
 };

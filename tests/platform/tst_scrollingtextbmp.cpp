@@ -58,6 +58,7 @@ private slots:
   void cleanup() { Horloge::accelerer(1); }
 
   void depart_sous_le_bord();
+  void depart_suit_la_taille();
   void pas_data();
   void pas();
   void places_gardees();
@@ -78,6 +79,20 @@ void TestScrollingText::depart_sous_le_bord() {
   QCOMPARE(s.Decalage(), Hauteur);
   // Nothing shows yet: the whole block is below the bottom edge.
   QCOMPARE(clairs(s.grab().toImage(), QRect(0, 0, Largeur, Hauteur)), 0);
+}
+
+void TestScrollingText::depart_suit_la_taille() {
+  // Handed the panel before it has its size, the area still starts below its bottom edge.
+  Panneau p;
+  TScrollingTextBmp s;
+  s.resize(100, 30);
+  s.Conteneur(&p.panneau);
+  s.resize(Largeur, Hauteur);
+  QCOMPARE(s.Decalage(), Hauteur);
+  // Once moving, a new size does not send it back.
+  s.Pas();
+  s.resize(Largeur, Hauteur + 50);
+  QCOMPARE(s.Decalage(), Hauteur - 1);
 }
 
 void TestScrollingText::pas_data() {

@@ -53,7 +53,7 @@ QByteArray TestWave::jouer_sur_disque(const std::function<void()>& jeu) {
   QFile::remove(fichier_);
   jeu();
   // The driver writes in real time: leave it time for the longest sound.
-  QTest::qWait(500);
+  QTest::qWait(800);
   Fermer_son();
   return test::lire(fichier_);
 }
