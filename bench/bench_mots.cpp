@@ -3,22 +3,18 @@
 // editor's load, the settings count and the word pool's load. The files sit
 // in the disk cache (one read is made and dropped before timing), as they do
 // after the first start.
+#include "bench/chiffres.h"
 #include "words/perso.h"
 #include "words/table_mots.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -41,42 +37,10 @@ void Ecrire_dictionnaire_plein(const std::string& chemin) {
     std::exit(1);
   }
 }
-
-// Processor time of this thread: on a machine shared with other work the
-// wall time's worst runs are the scheduler's, not the reader's.
-double Cpu_ms() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-struct Chiffres {
-  double mediane, max, cpu_max;
-};
-
-Chiffres Mesurer(const std::function<void()>& operation) {
-  operation();  // into the cache
-  std::vector<double> ms, cpu;
-  for (int i = 0; i < Tours; ++i) {
-    const double c0 = Cpu_ms();
-    auto debut = std::chrono::steady_clock::now();
-    operation();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
-    cpu.push_back(Cpu_ms() - c0);
-  }
-  std::sort(ms.begin(), ms.end());
-  return {ms[ms.size() / 2], ms.back(), *std::max_element(cpu.begin(), cpu.end())};
-}
-
-bool Afficher(const char* quoi, Chiffres c) {
-  const bool tenu = c.mediane < But_ms && c.cpu_max < But_ms;
-  std::printf("%-44s median %6.3f ms, max %6.3f ms, max processor %6.3f ms (%d runs); goal < %.0f ms: %s\n", quoi,
-              c.mediane, c.max, c.cpu_max, Tours, But_ms, tenu ? "met" : "NOT MET");
-  return tenu;
-}
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  using namespace chiffres;
   const std::string mots = argc > 1 ? argv[1] : KADRO_SOURCE_DIR "/assets/mots";
   struct stat info {};
   if (::stat(mots.c_str(), &info) != 0) {
@@ -98,18 +62,21 @@ int main(int argc, char* argv[]) {
   if (getloadavg(charge, 1) == 1) std::printf("load average: %.2f\n", charge[0]);
   std::printf("mots: %lld bytes; perso: %lld bytes, 30000 words (10000 of each length)\n",
               static_cast<long long>(info.st_size), static_cast<long long>(std::filesystem::file_size(perso)));
-  tenu &= Afficher("Lire_mots (built-in dictionary)", Mesurer([&] { Lire_mots(*table, mots); }));
-  tenu &= Afficher("Lire_perso, 30000 words (editor's load)", Mesurer([&] {
-                     int32_t total = 0;
-                     Lire_perso(*listes, total, perso);
-                     if (total != 30000) std::abort();
-                   }));
-  tenu &= Afficher("Compter_perso, 30000 words (settings count)", Mesurer([&] {
-                     if (Compter_perso(perso)[0] != 10000) std::abort();
-                   }));
-  tenu &= Afficher("Charger_perso, 10000 of 30000 (word pool)", Mesurer([&] {
-                     if (Charger_perso(*table, perso) != 10000) std::abort();
-                   }));
+  tenu &= Ligne_serie("Lire_mots, built-in dictionary", Mesurer(Tours, [&] { Lire_mots(*table, mots); }), But_ms);
+  tenu &= Ligne_serie("Lire_perso, 30000 words (editor)", Mesurer(Tours, [&] {
+                        int32_t total = 0;
+                        Lire_perso(*listes, total, perso);
+                        if (total != 30000) std::abort();
+                      }),
+                      But_ms);
+  tenu &= Ligne_serie("Compter_perso, 30000 words (settings)", Mesurer(Tours, [&] {
+                        if (Compter_perso(perso)[0] != 10000) std::abort();
+                      }),
+                      But_ms);
+  tenu &= Ligne_serie("Charger_perso, 10000 of 30000 (pool)", Mesurer(Tours, [&] {
+                        if (Charger_perso(*table, perso) != 10000) std::abort();
+                      }),
+                      But_ms);
 
   std::filesystem::remove_all(dossier);
   return tenu ? 0 : 2;
