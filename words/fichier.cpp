@@ -21,6 +21,24 @@ std::string repertoire_de(const std::string& chemin) {
   if (barre == 0) return "/";
   return chemin.substr(0, barre);
 }
+
+// The file a path names once its links are followed, even when the last one
+// points at nothing yet: a player who keeps a file elsewhere and links to it
+// gets the file saved there, and the link stays a link.
+std::string fichier_vise(const std::string& chemin) {
+  std::string vise = chemin;
+  for (int sauts = 0; sauts < 40; ++sauts) {
+    struct stat info {};
+    if (::lstat(vise.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return vise;
+    std::string lien(std::size_t(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
+    ssize_t n = ::readlink(vise.c_str(), lien.data(), lien.size());
+    if (n <= 0 || std::size_t(n) >= lien.size()) return vise;
+    lien.resize(std::size_t(n));
+    vise = lien[0] == '/' ? lien : repertoire_de(vise) + "/" + lien;
+  }
+  // Still a link after that many: a loop, which stat will refuse.
+  return vise;
+}
 }  // namespace
 
 void Definir_crochet_ecriture(Crochet_ecriture crochet) { crochet_courant = crochet; }
@@ -56,11 +74,16 @@ void Fichier::fermer() {
   if (::close(fd) != 0 && errno != EINTR) throw Erreur_es::depuis_errno(errno);
 }
 
-void Ecrire_atomique(const std::string& chemin, std::string_view contenu) {
+void Ecrire_atomique(const std::string& nom, std::string_view contenu) {
+  // The new file must take the linked file's place, not the link's.
+  const std::string chemin = fichier_vise(nom);
   // A file the player made read-only stays untouched, as it would if it were
   // rewritten in place.
   struct stat ancien {};
   bool existe = ::stat(chemin.c_str(), &ancien) == 0;
+  // Only a missing file may be created; a loop of links or a path through a
+  // file is refused as the system names it.
+  if (!existe && errno != ENOENT) throw Erreur_es::depuis_errno(errno);
   if (existe && S_ISDIR(ancien.st_mode)) throw Erreur_es::depuis_errno(EISDIR);
   if (existe && ::access(chemin.c_str(), W_OK) != 0) throw Erreur_es::depuis_errno(errno);
 

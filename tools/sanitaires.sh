@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The whole test suite again, built with AddressSanitizer, UndefinedBehavior-
+# Sanitizer and LeakSanitizer into build-asan. Any report fails the test that
+# made it. Left out: the end-to-end runs under Xvfb (slow and bound to
+# timings, which the sanitizers stretch) and the fuzz run (sanitized
+# already, and run by the normal suite).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKADRO_SANITIZE=ON >/dev/null
+cmake --build build-asan -j"$(nproc)"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+cd build-asan
+ctest --output-on-failure -j"$(nproc)" -E '^(e2e_|fuzz_)'
