@@ -1,6 +1,7 @@
 #include "platform/wave.h"
 
 #include <QFile>
+#include <QTimer>
 #include <QtEndian>
 
 #include <SDL.h>
@@ -20,16 +21,26 @@ class Sortie_sdl : public Sortie_son {
 public:
   ~Sortie_sdl() override { Fermer(); }
 
+  Sortie_sdl() {
+    // An open device keeps SDL feeding silence to the sound server (about 1%
+    // of a core): it is closed when nothing has played for a while, and
+    // opened again by the next play.
+    repos_.setSingleShot(true);
+    repos_.setInterval(Repos_ms);
+    QObject::connect(&repos_, &QTimer::timeout, [this] { fermer_appareil(); });
+  }
+
   void Jouer(const TWave& son) override {
     if (son.Echantillons().isEmpty() || !ouvrir()) return;
     SDL_ClearQueuedAudio(appareil_);
     SDL_QueueAudio(appareil_, son.Echantillons().constData(), static_cast<Uint32>(son.Echantillons().size()));
+    repos_.start();
   }
 
   void Fermer() {
-    if (appareil_ != 0) SDL_CloseAudioDevice(appareil_);
+    repos_.stop();
+    fermer_appareil();
     if (initialise_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    appareil_ = 0;
     initialise_ = false;
     essaye_ = false;
   }
@@ -49,10 +60,17 @@ private:
     return false;
   }
 
+  void fermer_appareil() {
+    if (appareil_ != 0) SDL_CloseAudioDevice(appareil_);
+    appareil_ = 0;
+  }
+
   bool ouvrir() {
-    if (essaye_) return appareil_ != 0;
-    essaye_ = true;
-    initialise_ = initialiser();
+    if (appareil_ != 0) return true;
+    if (!essaye_) {
+      essaye_ = true;
+      initialise_ = initialiser();
+    }
     if (!initialise_) return false;
     SDL_AudioSpec voulu{};
     voulu.freq = frequence_sortie;
@@ -67,6 +85,8 @@ private:
     return appareil_ != 0;
   }
 
+  static constexpr int Repos_ms = 3000;
+  QTimer repos_;
   SDL_AudioDeviceID appareil_ = 0;
   bool initialise_ = false;
   bool essaye_ = false;
