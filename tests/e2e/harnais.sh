@@ -172,3 +172,31 @@ attendre_fin() {
 
 # en_vie: the program still runs.
 en_vie() { [ -n "$HARNAIS_PID" ] && kill -0 "$HARNAIS_PID" 2>/dev/null; }
+
+# ecrire_data SON LETTRES INTERVALLE NIVEAU PERSO: the folder's `data` with
+# these five settings, little-endian, and its 20 other bytes zero.
+ecrire_data() {
+  local v octets=""
+  for v in "$@"; do
+    octets+=$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $((v & 255)) $((v >> 8 & 255)) $((v >> 16 & 255)) $((v >> 24 & 255)))
+  done
+  { printf "$octets"; head -c 20 /dev/zero; } >"$HARNAIS_DOSSIER/data"
+  [ "$(stat -c %s "$HARNAIS_DOSSIER/data")" -eq 40 ]
+}
+
+# ecrire_perso WORD...: the folder's `perso` holding these words, CR LF ended.
+ecrire_perso() {
+  local m
+  { printf '%d\r\n' "$#"; for m in "$@"; do printf '%s\r\n' "$m"; done; } >"$HARNAIS_DOSSIER/perso"
+}
+
+# couleur_est NAME X Y RRGGBB: the pixel of a capture is exactly that colour.
+couleur_est() {
+  local vu attendu
+  vu="$(pixel "$1" "$2" "$3")"
+  attendu="$(printf '%d %d %d' "0x${4:0:2}" "0x${4:2:2}" "0x${4:4:2}")"
+  [ "$vu" = "$attendu" ] || { echo "  at $2,$3: $vu, expected $attendu (#$4)" >&2; return 1; }
+}
+
+# taper TEXT: keys typed into the window that has the keyboard.
+taper() { xdotool type --delay 60 "$1"; }

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# A word played on the board of the real program: a personal dictionary of
+# one word, MAISON, and the level that draws only personal words. From the
+# title screen to the board, a wrong try is typed and its row marked (M well
+# placed, A elsewhere, the Z's absent), then the right word: its row turns
+# red, the answer shows, OK gives the next word, and the three Quitter lead
+# out of the program.
+# Usage: bash e2e_plateau.sh BIN_DIR
+set -u
+source "$(dirname "$0")/harnais.sh"
+BIN="${1:?bin dir}"
+
+ROUGE=FF0000
+JAUNE=DCD223
+CASE=8080FF
+GRILLE=004080
+BLANC=FFFFFF
+
+# Screen place of a pixel near the top left corner of the 6-letter grid's
+# cell (row, column), away from its letter.
+case_x() { echo $((180 + 8 + 72 * ($1 - 1) + 5)); }
+case_y() { echo $((72 + 8 + 80 * ($1 - 1) + 5)); }
+
+# rangee_est NAME ROW C1 C2 C3 C4 C5 C6: the colours of a row of the grid.
+rangee_est() {
+  local capture="$1" r="$2" c; shift 2
+  for c in 1 2 3 4 5 6; do
+    couleur_est "$capture" "$(case_x "$c")" "$(case_y "$r")" "$1" || { echo "  row $r, column $c" >&2; return 1; }
+    shift
+  done
+}
+
+# The board is up: the 6-letter grid's background around its first cell.
+plateau_visible() {
+  capturer plateau
+  couleur_est plateau 184 76 "$GRILLE" 2>/dev/null
+}
+attendre_plateau() {
+  local i
+  for i in $(seq 30); do plateau_visible && return 0; sleep 0.2; done
+  couleur_est plateau 184 76 "$GRILLE"
+}
+plateau_parti() { capturer apres; ! couleur_est apres 184 76 "$GRILLE" 2>/dev/null; }
+
+# The right word's row all red: it lasts half a second before the answer
+# blinks, and again between the blinks, so the screen is watched for it.
+rangee_rouge_vue() {
+  local i
+  for i in $(seq 40); do
+    capturer trouve
+    rangee_est trouve 2 $ROUGE $ROUGE $ROUGE $ROUGE $ROUGE $ROUGE 2>/dev/null && return 0
+    sleep 0.05
+  done
+  rangee_est trouve 2 $ROUGE $ROUGE $ROUGE $ROUGE $ROUGE $ROUGE
+}
+
+# The answer panel over the grid: its white message area, and the entry
+# row holding the word on red.
+reponse_affichee() {
+  local c
+  capturer reponse
+  couleur_est reponse 192 92 "$BLANC" || return 1
+  for c in 1 2 3 4 5 6; do
+    couleur_est reponse $((176 + 8 + 72 * (c - 1) + 3)) 496 "$ROUGE" || { echo "  entry cell $c" >&2; return 1; }
+  done
+}
+
+etape "an 800x600 X server" demarrer_affichage 800x600
+etape "the programs and their files in a fresh folder" preparer_dossier "$BIN"
+etape "perso holds one word, MAISON" ecrire_perso MAISON
+etape "data: sound off, 6 letters, 600 ms ticks, level Perso, with perso" ecrire_data 2 6 600 4 1
+lancer kadro
+etape "the title screen comes up" attendre_fenetre '^KADRO' 30
+etape "the splash is gone" attendre_disparition '^FSplash$' 10
+attendre 0.5
+etape "Jouer on the title screen" cliquer 752 527
+etape "the player setup screen shows" attendre_fenetre '^Form_debut$' 5
+attendre 0.5
+etape "Jouer on the setup screen" cliquer 752 527
+etape "the board shows its 6-letter grid" attendre_plateau
+attendre 0.5
+etape "board captured" capturer debut
+etape "row 1 opens: plain cells" rangee_est debut 1 $CASE $CASE $CASE $CASE $CASE $CASE
+
+etape "a wrong try typed: MZZZZA" taper MZZZZA
+# Six letters written 200 ms apart, then six marks 300 ms apart.
+attendre 4.5
+etape "wrong try captured" capturer faux
+etape "row 1: M well placed, Z absent, A elsewhere" rangee_est faux 1 $ROUGE $CASE $CASE $CASE $CASE $JAUNE
+etape "row 2 opens with plain cells" rangee_est faux 2 $CASE $CASE $CASE $CASE $CASE $CASE
+
+etape "the right word typed: MAISON" taper MAISON
+etape "row 2 turns all red" rangee_rouge_vue
+attendre 3
+etape "the answer waits for OK: message area and the word in the entry row" reponse_affichee
+etape "OK clicked" cliquer 412 292
+attendre 1
+etape "the next word's grid shows again" attendre_plateau
+etape "its first row is plain again" rangee_est plateau 1 $CASE $CASE $CASE $CASE $CASE $CASE
+etape "the program still runs" en_vie
+
+etape "Quitter on the board" cliquer 48 527
+attendre 1
+etape "the board is gone" plateau_parti
+etape "Quitter on the setup screen" cliquer 48 527
+etape "the setup screen is gone" attendre_disparition '^Form_debut$' 5
+attendre 0.5
+etape "Quitter on the title screen" cliquer 48 527
+etape "the program ends within 2 s with code 0" attendre_fin 2 0
