@@ -1,4 +1,5 @@
 #include "editor/form1.h"
+#include "platform/couleurs.h"
 
 #include "editor/info.h"
 #include "editor/majuscules.h"
@@ -18,11 +19,7 @@
 #include <QTextCursor>
 
 namespace {
-const QColor Noir(0, 0, 0);
-const QColor Blanc(255, 255, 255);
-const QColor Rouge(255, 0, 0);
-const QColor Vert(0, 128, 0);
-const QColor Citron(0, 255, 0);
+using namespace Couleurs;
 const QColor Texte_fenetre(0, 0, 0);
 // The system's face colour, which panels keep.
 const QColor Face(240, 240, 240);
@@ -147,7 +144,7 @@ void TForm1::Construire() {
   Animation_sortie->start();
   connect(Image1, &Etiquette::clic, this, &TForm1::Image1Click);
 
-  Label6 = Libelle(this, "Label6", {624, 432}, Citron, Arial(64, true), QStringLiteral("?"));
+  Label6 = Libelle(this, "Label6", {624, 432}, Vert_lime, Arial(64, true), QStringLiteral("?"));
   connect(Label6, &Etiquette::clic, this, &TForm1::Label6Click);
   connect(Label6, &Etiquette::survol, this, &TForm1::Label6MouseMove);
 }
@@ -268,7 +265,7 @@ void TForm1::Label6Click() {
 
 void TForm1::Label6MouseMove() { Label6->Couleur_texte(Vert); }
 
-void TForm1::FormMouseMove() { Label6->Couleur_texte(Citron); }
+void TForm1::FormMouseMove() { Label6->Couleur_texte(Vert_lime); }
 
 void TForm1::mouseMoveEvent(QMouseEvent* e) {
   FormMouseMove();

@@ -1,4 +1,5 @@
 #include "editor/info.h"
+#include "platform/couleurs.h"
 
 #include "platform/controles.h"
 #include "platform/systeme.h"
@@ -7,10 +8,7 @@
 #include <QMovie>
 
 namespace {
-const QColor Blanc(255, 255, 255);
-const QColor Rouge(255, 0, 0);
-const QColor Bordeaux(128, 0, 0);
-const QColor Bleu(0, 0, 255);
+using namespace Couleurs;
 
 // A label of the given size, its text from the top left; a text that our
 // font draws wider widens the label rather than being cut.

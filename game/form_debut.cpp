@@ -1,4 +1,5 @@
 #include "game/form_debut.h"
+#include "platform/couleurs.h"
 
 #include "game/board/form_jeu6.h"
 #include "game/fenetres.h"
@@ -11,13 +12,7 @@
 #include <QValidator>
 
 namespace {
-const QColor Blanc(0xFF, 0xFF, 0xFF);
-const QColor Noir(0x00, 0x00, 0x00);
-const QColor Marine(0x00, 0x00, 0x80);
-const QColor Bleu(0x00, 0x00, 0xFF);
-const QColor Rouge(0xFF, 0x00, 0x00);
-const QColor Vert_lime(0x00, 0xFF, 0x00);
-const QColor Violet(0x80, 0x00, 0x80);
+using namespace Couleurs;
 
 // Names are written in capitals whatever the keyboard gives.
 class Majuscules : public QValidator {

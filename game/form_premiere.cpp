@@ -1,4 +1,5 @@
 #include "game/form_premiere.h"
+#include "platform/couleurs.h"
 
 #include "game/fenetres.h"
 #include "game/form_debut.h"
@@ -15,11 +16,7 @@
 #include <exception>
 
 namespace {
-const QColor Blanc(0xFF, 0xFF, 0xFF);
-const QColor Noir(0x00, 0x00, 0x00);
-const QColor Bleu(0x00, 0x00, 0xFF);
-const QColor Rouge(0xFF, 0x00, 0x00);
-const QColor Vert_lime(0x00, 0xFF, 0x00);
+using namespace Couleurs;
 
 const QString Texte_web = Auteurs::Nom + QStringLiteral(" sur le WEB");
 }  // namespace

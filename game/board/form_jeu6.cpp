@@ -1,4 +1,5 @@
 #include "game/board/form_jeu6.h"
+#include "platform/couleurs.h"
 
 #include "game/board/pioche.h"
 #include "game/fenetres.h"
@@ -23,14 +24,8 @@ const QColor TForm_jeu6::Couleur_rouge{0xFF, 0x00, 0x00};
 const QColor TForm_jeu6::Couleur_saisie{0xC0, 0xC0, 0xC0};
 
 namespace {
-const QColor Noir(0, 0, 0);
-const QColor Blanc(0xFF, 0xFF, 0xFF);
-const QColor Marine(0x00, 0x00, 0x80);
-const QColor Gris(0x80, 0x80, 0x80);
+using namespace Couleurs;
 const QColor Bleu_grille(0x00, 0x40, 0x80);
-const QColor Sarcelle(0x00, 0x80, 0x80);
-const QColor Bleu(0x00, 0x00, 0xFF);
-const QColor Vert_citron(0x00, 0xFF, 0x00);
 
 // Cells of the three grids and entry rows: names, places and sizes.
 struct Gabarit {
@@ -158,7 +153,7 @@ void TForm_jeu6::construire_ecran() {
   Image_quitter = Image(this, "Image_quitter", {32, 511, 33, 33}, QStringLiteral(":/assets/quitter.gif"), true);
   Label_quitter = Libelle(this, "Label_quitter", {16, 544}, Couleur_rouge, Arial(19));
   Image_aide = Image(this, "Image_aide", {736, 511, 33, 33}, QStringLiteral(":/assets/aide.gif"), true);
-  Label_aide = Libelle(this, "Label_aide", {728, 544}, Vert_citron, Arial(19));
+  Label_aide = Libelle(this, "Label_aide", {728, 544}, Vert_lime, Arial(19));
   connect(Image_quitter, &Etiquette::clic, this, &TForm_jeu6::Image_quitterClick);
   connect(Image_aide, &Etiquette::clic, this, &TForm_jeu6::Image_aideClick);
   connect(Image_quitter, &Etiquette::survol, this, [this] { Label_quitter->Legende(QStringLiteral("Quitter")); });

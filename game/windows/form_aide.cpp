@@ -1,4 +1,5 @@
 #include "game/windows/form_aide.h"
+#include "platform/couleurs.h"
 
 #include "platform/systeme.h"
 
@@ -7,10 +8,7 @@
 #include <QPlainTextEdit>
 
 namespace {
-const QColor Blanc(0xFF, 0xFF, 0xFF);
-const QColor Noir(0x00, 0x00, 0x00);
-const QColor Bleu(0x00, 0x00, 0xFF);
-const QColor Rouge(0xFF, 0x00, 0x00);
+using namespace Couleurs;
 
 // The texts keep their spaces: some lines are indented by hand, others end
 // with a space where the old window broke them.

@@ -1,4 +1,5 @@
 #include "game/windows/form_param.h"
+#include "platform/couleurs.h"
 
 #include "game/fenetres.h"
 #include "platform/boites.h"
@@ -19,8 +20,7 @@
 #include <exception>
 
 namespace {
-const QColor Noir(0x00, 0x00, 0x00);
-const QColor Argent(0xC0, 0xC0, 0xC0);
+using namespace Couleurs;
 
 void colorer(QWidget* w, QColor fond, QColor texte) {
   QPalette p = w->palette();
