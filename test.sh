@@ -5,5 +5,6 @@ cd "$(dirname "$0")"
 source tools/paquets.sh
 installer_paquets
 construire
-cd build
-ctest --output-on-failure -j"$(nproc)"
+(cd build && ctest --output-on-failure -j"$(nproc)")
+# The same tests again under AddressSanitizer, UBSan and LeakSanitizer.
+tools/sanitaires.sh
