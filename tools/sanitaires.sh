@@ -6,7 +6,7 @@
 # already, and run by the normal suite).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKADRO_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKADRO_SANITIZE=ON >/dev/null
 # Only the test programs: the programs and benchmarks are not run here.
 cibles=$(cmake --build build-asan --target help | sed -n 's/^\.\.\. \(tst_[a-z0-9_]*\)$/\1/p')
 cmake --build build-asan -j"$(nproc)" --target $cibles
