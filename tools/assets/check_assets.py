@@ -59,8 +59,8 @@ def fault(msg):
     faults.append(msg)
 
 
-def check_picture(name, spec):
-    fmt, w, h, frames, delays = spec
+def check_picture(name, attendu):
+    fmt, w, h, frames, delays = attendu
     img = Image.open(os.path.join(ASSETS, name))
     if img.format != fmt:
         fault(f"{name}: format {img.format}, expected {fmt}")
@@ -144,8 +144,8 @@ def check_resources():
 
 
 def main():
-    for name, spec in PICTURES.items():
-        check_picture(name, spec)
+    for name, attendu in PICTURES.items():
+        check_picture(name, attendu)
     for name in KEYED:
         check_key(name)
     for name, (size, data) in SOUNDS.items():
