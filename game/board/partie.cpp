@@ -13,14 +13,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#if __has_include("game/form_debut.h")
 #include "game/form_debut.h"
-#define KADRO_AVEC_DEBUT 1
-#endif
-#if __has_include("game/windows/form_aide.h")
 #include "game/windows/form_aide.h"
-#define KADRO_AVEC_AIDE 1
-#endif
 
 namespace {
 // Delays of the board, in game milliseconds.
@@ -55,9 +49,7 @@ void TForm_jeu6::Arreter_partie() {
 
 void TForm_jeu6::FormShow() {
   Nombre_joueurs = Joueurs_sans_ecran_debut;
-#ifdef KADRO_AVEC_DEBUT
   if (Form_debut) Nombre_joueurs = Form_debut->Label1->text().toInt();
-#endif
   if (Nombre_joueurs != 1) Nombre_joueurs = 2;
   if (!Nouvelle_partie()) return;
   Afficher_joueurs();
@@ -356,9 +348,7 @@ void TForm_jeu6::Image_okClick() {
 }
 
 void TForm_jeu6::Image_aideClick() {
-#ifdef KADRO_AVEC_AIDE
   if (Form_aide) Form_aide->Montrer();
-#endif
 }
 
 void TForm_jeu6::Image_quitterClick() { close(); }
