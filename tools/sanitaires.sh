@@ -7,9 +7,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKADRO_SANITIZE=ON >/dev/null
-# Only the test programs: the programs and benchmarks are not run here.
+# The test programs, and the programs with their files beside them, which the
+# start-up tests run; the benchmarks are not built here.
 cibles=$(cmake --build build-asan --target help | sed -n 's/^\.\.\. \(tst_[a-z0-9_]*\)$/\1/p')
-cmake --build build-asan -j"$(nproc)" --target $cibles
+cmake --build build-asan -j"$(nproc)" --target $cibles kadro editeur kadro_fichiers
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd build-asan
 ctest --output-on-failure -j"$(nproc)" -E '^(e2e_|fuzz_)'
