@@ -14,7 +14,7 @@ case "${1:-}" in
     exec tools/installer.sh uninstall "${prefixe:-$HOME/.local/share/kadro}" "$applications" "${2:-}"
     ;;
 esac
-installer_paquets xserver-xephyr
+installer_paquets
 construire
 case "${1:-}" in
   install)

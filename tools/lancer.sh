@@ -11,7 +11,8 @@ if [ -z "${DISPLAY:-}" ]; then
   echo "No display: start $(basename "$programme") from a graphical session (DISPLAY is not set)." >&2
   exit 1
 fi
-taille=$(xdpyinfo 2>/dev/null | awk '/dimensions:/ {print $2; exit}')
+# awk reads to the end: stopping early would break the pipe under pipefail.
+taille=$(xdpyinfo 2>/dev/null | awk '/dimensions:/ && !vu { print $2; vu = 1 }' || true)
 if [ "$taille" = "800x600" ] || [ "$(basename "$programme")" = "editeur" ]; then
   exec "$programme"
 fi
@@ -21,7 +22,7 @@ for n in $(seq 50 99); do
 done
 Xephyr ":$n" -screen 800x600 -title "KADRO 800x600" -no-host-grab >/dev/null 2>&1 &
 xephyr=$!
-trap 'kill $xephyr 2>/dev/null || true' EXIT
+trap 'kill $xephyr 2>/dev/null || true; wait $xephyr 2>/dev/null || true' EXIT
 for _ in $(seq 50); do
   DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break
   sleep 0.1

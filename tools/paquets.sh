@@ -5,7 +5,7 @@ KADRO_PAQUETS=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6
   libsdl2-dev
   xvfb xauth xdotool x11-utils x11-apps imagemagick
-  e2fsprogs desktop-file-utils
+  e2fsprogs desktop-file-utils xserver-xephyr
   clang libclang-rt-14-dev
 )
 

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The launcher that ./run.sh and the menu entries use: on a desktop that is
+# not 800 x 600 it opens an 800 x 600 nested display and the game runs in it;
+# with no display at all it says so and stops.
+# Usage: bash e2e_lanceur.sh BIN_DIR
+set -u
+source "$(dirname "$0")/harnais.sh"
+BIN="${1:?bin dir}"
+LANCEUR="$HARNAIS_SOURCES/tools/lancer.sh"
+
+sans_affichage_refuse() {
+  local message
+  message=$(env -u DISPLAY "$LANCEUR" "$HARNAIS_DOSSIER/kadro" 2>&1) && return 1
+  grep -q "No display" <<<"$message"
+}
+affichage_imbrique() {
+  local i
+  for i in $(seq 100); do
+    IMBRIQUE=$(pgrep -a Xephyr | awk '{ for (k = 2; k <= NF; ++k) if ($k ~ /^:[0-9]+$/) { print $k; exit } }' || true)
+    [ -n "$IMBRIQUE" ] && DISPLAY="$IMBRIQUE" xdpyinfo 2>/dev/null | grep -q "dimensions: *800x600" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+titre_dans_l_affichage_imbrique() {
+  local i
+  for i in $(seq 300); do
+    DISPLAY="$IMBRIQUE" xdotool search --onlyvisible --name '^KADRO' >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# The nested display goes away with the game, under xdotool's feet.
+quitter_dans_l_affichage_imbrique() { DISPLAY="$IMBRIQUE" xdotool mousemove 48 527 click 1 2>/dev/null; true; }
+
+etape "the programs in a fresh folder" preparer_dossier "$BIN"
+etape "with no display the launcher says so and stops" sans_affichage_refuse
+etape "a 1024x768 X server" demarrer_affichage 1024x768
+SDL_AUDIODRIVER=dummy "$LANCEUR" "$HARNAIS_DOSSIER/kadro" >"$HARNAIS_ETAT/lanceur.log" 2>&1 &
+HARNAIS_PID=$!
+etape "an 800x600 nested display is opened" affichage_imbrique
+etape "the title screen comes up inside it" titre_dans_l_affichage_imbrique
+etape "Quitter clicked inside it" quitter_dans_l_affichage_imbrique
+etape "the launcher ends with the game, code 0" attendre_fin 5 0
+etape "the nested display is closed" bash -c '! pgrep -x Xephyr >/dev/null'
