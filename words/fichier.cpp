@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,6 +40,25 @@ std::string fichier_vise(const std::string& chemin) {
   }
   // Still a link after that many: a loop, which stat will refuse.
   return vise;
+}
+constexpr char Prefixe_temporaire[] = ".kadro-";
+
+// A save cut short (the program killed, the machine stopped) leaves its
+// temporary file behind. One that has not been touched for an hour belongs to
+// no save under way in either program, and goes.
+void effacer_temporaires_abandonnes(const std::string& repertoire) {
+  DIR* dossier = ::opendir(repertoire.c_str());
+  if (!dossier) return;
+  const std::time_t limite = std::time(nullptr) - 3600;
+  while (const dirent* entree = ::readdir(dossier)) {
+    std::string nom = entree->d_name;
+    if (nom.rfind(Prefixe_temporaire, 0) != 0) continue;
+    std::string chemin = repertoire + "/" + nom;
+    struct stat info {};
+    if (::lstat(chemin.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_mtime < limite)
+      ::unlink(chemin.c_str());
+  }
+  ::closedir(dossier);
 }
 }  // namespace
 
@@ -87,7 +108,7 @@ void Ecrire_atomique(const std::string& nom, std::string_view contenu) {
   if (existe && S_ISDIR(ancien.st_mode)) throw Erreur_es::depuis_errno(EISDIR);
   if (existe && ::access(chemin.c_str(), W_OK) != 0) throw Erreur_es::depuis_errno(errno);
 
-  std::string modele = repertoire_de(chemin) + "/.kadro-XXXXXX";
+  std::string modele = repertoire_de(chemin) + "/" + Prefixe_temporaire + "XXXXXX";
   int fd = ::mkstemp(modele.data());
   if (fd < 0) throw Erreur_es::depuis_errno(errno);
   auto abandonner = [&](int numero) {
@@ -136,4 +157,5 @@ void Ecrire_atomique(const std::string& nom, std::string_view contenu) {
     ::fsync(rep);
     ::close(rep);
   }
+  effacer_temporaires_abandonnes(repertoire_de(chemin));
 }

@@ -235,6 +235,25 @@ private slots:
     QCOMPARE(test::lire("perso"), QByteArray("1\r\nJARDIN\r\n"));
   }
 
+  void temporairesAbandonnesEffaces() {
+    // Left by saves that were killed: an old one goes, a fresh one may belong
+    // to a save of the other program still under way, and stays.
+    test::Dossier_de_travail dossier;
+    test::ecrire(".kadro-vieux1", "0\r\n");
+    test::ecrire(".kadro-recent", "0\r\n");
+    test::ecrire(".autre-fichier", "x");
+    QFile vieux(".kadro-vieux1");
+    QVERIFY(vieux.open(QIODevice::ReadWrite));
+    QVERIFY(vieux.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
+    vieux.close();
+    auto listes = std::make_unique<Listes_perso_t>();
+    Ecrire_perso(*listes, 0);
+    QVERIFY(!QFile::exists(".kadro-vieux1"));
+    QVERIFY(QFile::exists(".kadro-recent"));
+    QVERIFY(QFile::exists(".autre-fichier"));
+    QCOMPARE(test::lire("perso"), QByteArray("0\r\n"));
+  }
+
   void persoEstUnDossier() {
     test::Dossier_de_travail dossier;
     QDir().mkdir("perso");
