@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
 
 namespace {
 
@@ -49,10 +48,10 @@ private:
   bool initialiser() {
     // SDL would otherwise take Ctrl+C and SIGTERM away from the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    const char* choisi = std::getenv("SDL_AUDIODRIVER");
-    if (choisi && *choisi) return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // Only sound servers: probing ALSA directly prints noise on machines
-    // without a card, and a machine without sound simply stays silent.
+    // without a card, and a machine without sound simply stays silent. (SDL's
+    // own SDL_AUDIODRIVER, which the tests set, still takes precedence over
+    // these hints.)
     for (const char* pilote : {"pulseaudio", "pipewire"}) {
       SDL_SetHint(SDL_HINT_AUDIODRIVER, pilote);
       if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
