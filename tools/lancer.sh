@@ -20,7 +20,9 @@ command -v Xephyr >/dev/null || { echo "Xephyr is needed to show an 800x600 scre
 for n in $(seq 50 99); do
   [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
 done
-Xephyr ":$n" -screen 800x600 -title "KADRO 800x600" -no-host-grab >/dev/null 2>&1 &
+# No reset: the server would refuse connections for a moment after the size
+# check below leaves, just when the game connects.
+Xephyr ":$n" -screen 800x600 -title "KADRO 800x600" -no-host-grab -noreset >/dev/null 2>&1 &
 xephyr=$!
 trap 'kill $xephyr 2>/dev/null || true; wait $xephyr 2>/dev/null || true' EXIT
 for _ in $(seq 50); do

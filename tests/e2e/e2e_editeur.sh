@@ -26,8 +26,10 @@ nettoyer() {
 }
 trap nettoyer EXIT
 
-# Xvfb picks a free display itself and writes its number once it listens.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$travail/ecran" >"$travail/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number once it listens. No
+# reset: the server would refuse connections for a moment each time its last
+# client leaves, as xdpyinfo does just below.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$travail/ecran" >"$travail/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [ -s "$travail/ecran" ] && break
