@@ -1,6 +1,7 @@
 // The editor with a full dictionary, 10000 words of each length: time from
 // the program's start to its window on the screen, one deletion and one
 // addition with the three lists refilled and drawn, and the peak memory.
+#include "bench/chiffres.h"
 #include "editor/form1.h"
 #include "platform/boites.h"
 #include "platform/controles.h"
@@ -25,16 +26,10 @@ constexpr double But_operation_ms = 50;
 constexpr double But_memoire_mo = 80;
 constexpr int Repetitions = 20;
 
-QByteArray Mot(int i, int longueur) {
-  QByteArray m(longueur, 'A');
-  for (int k = longueur - 1, n = i; k >= 0 && n > 0; --k, n /= 26) m[k] = char('A' + n % 26);
-  return m;
-}
-
 void Ecrire_dictionnaire_plein(const QString& chemin) {
   QByteArray o = "30000\r\n";
   for (int longueur = 6; longueur <= 8; ++longueur)
-    for (int i = 0; i < 10000; ++i) o += Mot(i, longueur) + "\r\n";
+    for (int i = 0; i < 10000; ++i) o += QByteArray::fromStdString(chiffres::Mot(i, longueur)) + "\r\n";
   QFile f(chemin);
   if (!f.open(QIODevice::WriteOnly) || f.write(o) != o.size()) qFatal("cannot write %s", qPrintable(chemin));
 }

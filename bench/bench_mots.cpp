@@ -21,17 +21,11 @@ namespace {
 constexpr double But_ms = 5;
 constexpr int Tours = 200;
 
-std::string Mot(int i, int longueur) {
-  std::string m(std::size_t(longueur), 'A');
-  for (int k = longueur - 1, n = i; k >= 0 && n > 0; --k, n /= 26) m[std::size_t(k)] = char('A' + n % 26);
-  return m;
-}
-
 void Ecrire_dictionnaire_plein(const std::string& chemin) {
   std::ofstream f(chemin, std::ios::binary);
   f << "30000\r\n";
   for (int longueur = 6; longueur <= 8; ++longueur)
-    for (int i = 0; i < 10000; ++i) f << Mot(i, longueur) << "\r\n";
+    for (int i = 0; i < 10000; ++i) f << chiffres::Mot(i, longueur) << "\r\n";
   if (!f.flush()) {
     std::fprintf(stderr, "cannot write %s\n", chemin.c_str());
     std::exit(1);

@@ -38,16 +38,10 @@ constexpr double But_cpu_essai = 2;
 constexpr double But_cpu_reponse = 1;
 constexpr int Duree_cpu_ms = 10000;
 
-QByteArray Mot(int i, int longueur) {
-  QByteArray m(longueur, 'A');
-  for (int k = longueur - 1, n = i; k >= 0 && n > 0; --k, n /= 26) m[k] = char('A' + n % 26);
-  return m;
-}
-
 // 10000 personal words, the most the pool takes, of the three lengths.
 void Ecrire_perso(const QString& chemin) {
   QByteArray o = "10000\r\n";
-  for (int i = 0; i < 10000; ++i) o += Mot(i, 6 + i % 3) + "\r\n";
+  for (int i = 0; i < 10000; ++i) o += QByteArray::fromStdString(Mot(i, 6 + i % 3)) + "\r\n";
   QFile f(chemin);
   if (!f.open(QIODevice::WriteOnly) || f.write(o) != o.size()) qFatal("cannot write %s", qPrintable(chemin));
 }

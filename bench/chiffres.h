@@ -75,4 +75,12 @@ inline bool Ligne_serie(const std::string& quoi, const Serie& s, double but_ms) 
                Format("< %.0f ms", but_ms), s.mediane() < but_ms && s.cpu_max() < but_ms);
 }
 
+// The i-th of the distinct words of a length, in capitals A to Z: the
+// benchmarks fill dictionaries of any size with them.
+inline std::string Mot(int i, int longueur) {
+  std::string m(std::size_t(longueur), 'A');
+  for (int k = longueur - 1, n = i; k >= 0 && n > 0; --k, n /= 26) m[std::size_t(k)] = char('A' + n % 26);
+  return m;
+}
+
 }  // namespace chiffres

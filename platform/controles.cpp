@@ -161,6 +161,4 @@ void Initialiser_polices() {
   }
   if (famille_arial.isEmpty()) famille_arial = QStringLiteral("Liberation Sans");
   if (famille_sans.isEmpty()) famille_sans = famille_arial;
-  QFont::insertSubstitution(QStringLiteral("Arial"), famille_arial);
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), famille_sans);
 }
