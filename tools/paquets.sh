@@ -7,6 +7,7 @@ KADRO_PAQUETS=(
   xvfb xauth xdotool x11-utils x11-apps imagemagick
   e2fsprogs desktop-file-utils xserver-xephyr
   clang libclang-rt-14-dev
+  hunspell hunspell-fr-classical wfrench
 )
 
 installer_paquets() {

@@ -1,8 +1,17 @@
 // Checks of the committed built-in dictionary (assets/mots and assets/mots.txt).
 // The file is read byte by byte here rather than through the word library, so
-// that a fault in the list cannot hide behind a fault in the reader.
+// that a fault in the list cannot hide behind a fault in the reader. The
+// checks of meaning read the words with hunspell's French dictionary, through
+// their accented spellings in wfrench, as the generator does.
 
 #include <QtTest>
+
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSet>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -37,6 +46,86 @@ std::vector<unsigned char> lireOctets(const std::string &chemin)
     return {std::istreambuf_iterator<char>(flux), std::istreambuf_iterator<char>()};
 }
 
+// Upper-case A-Z spelling of a word (É -> E, Œ -> OE); empty if anything else
+// is left.
+QString sansAccents(const QString &mot)
+{
+    QString lie = mot;
+    lie.replace(QChar(0x0153), QLatin1String("oe")).replace(QChar(0x0152), QLatin1String("OE"));
+    lie.replace(QChar(0x00E6), QLatin1String("ae")).replace(QChar(0x00C6), QLatin1String("AE"));
+    QString nu;
+    for (const QChar c : lie.normalized(QString::NormalizationForm_D))
+        if (!c.isMark())
+            nu.append(c.toUpper());
+    for (const QChar c : nu)
+        if (c < QLatin1Char('A') || c > QLatin1Char('Z'))
+            return {};
+    return nu;
+}
+
+// The words of one of the generator's lists in tools/dictionnaire: the first
+// field of each line, '#' starting a comment.
+QStringList lireListe(const char *nom)
+{
+    QFile fichier(QString::fromUtf8(KADRO_SOURCE_DIR) + "/tools/dictionnaire/" + nom);
+    if (!fichier.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList mots;
+    for (const QString &ligne : QString::fromUtf8(fichier.readAll()).split('\n')) {
+        const QString utile = ligne.section('#', 0, 0).trimmed();
+        if (!utile.isEmpty())
+            mots << utile.section(' ', 0, 0, QString::SectionSkipEmpty);
+    }
+    return mots;
+}
+
+// One reading of a spelling by hunspell: its lemma and its part-of-speech tags.
+struct Lecture
+{
+    QString lemme;
+    QSet<QString> po;
+
+    bool finie() const
+    {
+        // Indicative, conditional, subjunctive and imperative tenses.
+        static const QSet<QString> temps = {"ipre", "ipsi", "iimp", "ifut",
+                                            "cond", "spre", "simp", "impe"};
+        return po.intersects(temps);
+    }
+};
+
+// `hunspell -d fr -m` over many spellings in one run: spelling -> readings. A
+// spelling the dictionary does not accept has none.
+bool analyser(const QStringList &orthographes, QHash<QString, QList<Lecture>> &lectures)
+{
+    QProcess hunspell;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "C.UTF-8");
+    hunspell.setProcessEnvironment(env);
+    hunspell.start("hunspell", {"-d", "fr", "-i", "utf-8", "-m"});
+    if (!hunspell.waitForStarted(10000))
+        return false;
+    hunspell.write(orthographes.join('\n').toUtf8() + '\n');
+    hunspell.closeWriteChannel();
+    if (!hunspell.waitForFinished(120000) || hunspell.exitCode() != 0)
+        return false;
+    for (const QString &ligne : QString::fromUtf8(hunspell.readAllStandardOutput()).split('\n')) {
+        const QStringList champs = ligne.split(' ', Qt::SkipEmptyParts);
+        if (champs.size() < 2)
+            continue;
+        Lecture lecture;
+        for (const QString &champ : champs.mid(1)) {
+            if (champ.startsWith("st:"))
+                lecture.lemme = champ.mid(3);
+            else if (champ.startsWith("po:"))
+                lecture.po.insert(champ.mid(3));
+        }
+        if (!lecture.lemme.isEmpty())
+            lectures[champs[0]].append(lecture);
+    }
+    return true;
+}
+
 } // namespace
 
 class TestDictionnaire : public QObject
@@ -59,8 +148,18 @@ private slots:
     void prenomsEtNomsDeFamilleAbsents();
     void formesConjugueesHorsDesCourants_data();
     void formesConjugueesHorsDesCourants();
+    void motsEssentielsCourants();
+    void courantsPasSeulementConjugues();
+    void aucunMotGrossier();
 
 private:
+    // Spellings of the listed words (wfrench, with their ligatures) and their
+    // readings by hunspell, read once for the checks that need them.
+    bool lireMorphologie();
+    QHash<QString, QStringList> m_orthographes;
+    QHash<QString, QList<Lecture>> m_lectures;
+    bool m_morphologieLue = false;
+
     std::vector<unsigned char> m_octets;
     std::vector<Fiche> m_fiches;
     std::map<std::string, int32_t> m_categories;
@@ -253,6 +352,93 @@ void TestDictionnaire::formesConjugueesHorsDesCourants()
     QFETCH(QString, forme);
     const auto trouve = m_categories.find(forme.toStdString());
     QVERIFY2(trouve == m_categories.end() || trouve->second != 0, "listed as a common word");
+}
+
+void TestDictionnaire::motsEssentielsCourants()
+{
+    // Everyday words the project keeps a list of: all must be common.
+    const QStringList mots = lireListe("essentiels.txt");
+    QVERIFY2(!mots.isEmpty(), "tools/dictionnaire/essentiels.txt is missing or empty");
+    QStringList absents;
+    for (const QString &mot : mots) {
+        const auto trouve = m_categories.find(mot.toStdString());
+        if (trouve == m_categories.end() || trouve->second != 0)
+            absents << mot;
+    }
+    QVERIFY2(absents.isEmpty(), qPrintable("not common: " + absents.join(' ')));
+}
+
+bool TestDictionnaire::lireMorphologie()
+{
+    if (m_morphologieLue)
+        return true;
+    QFile vocabulaire("/usr/share/dict/french");
+    if (!vocabulaire.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QStringList toutes;
+    for (const QString &ligne : QString::fromUtf8(vocabulaire.readAll()).split('\n')) {
+        const QString mot = ligne.trimmed();
+        if (mot.isEmpty() || !mot[0].isLower())
+            continue;
+        const QString cle = sansAccents(mot);
+        if (cle.isEmpty() || m_categories.find(cle.toStdString()) == m_categories.end())
+            continue;
+        QString lie = mot;
+        lie.replace("oe", QString(QChar(0x0153))).replace("ae", QString(QChar(0x00E6)));
+        for (const QString &orthographe : lie == mot ? QStringList{mot} : QStringList{mot, lie}) {
+            m_orthographes[cle] << orthographe;
+            toutes << orthographe;
+        }
+    }
+    if (!analyser(toutes, m_lectures))
+        return false;
+    m_morphologieLue = true;
+    return true;
+}
+
+void TestDictionnaire::courantsPasSeulementConjugues()
+{
+    // A common word must be a word of its own (a noun, an adjective, an
+    // infinitive, a participle...) in at least one of its spellings, never
+    // only the person and tense of a verb (PAIERAIT, DEVONS, EXISTES).
+    QVERIFY2(lireMorphologie(), "needs hunspell, hunspell-fr-classical and wfrench");
+    QStringList fautifs;
+    for (const auto &[mot, categorie] : m_categories) {
+        if (categorie != 0)
+            continue;
+        bool libre = false;
+        for (const QString &orthographe : m_orthographes.value(QString::fromStdString(mot)))
+            for (const Lecture &lecture : m_lectures.value(orthographe))
+                libre = libre || !lecture.finie();
+        if (!libre)
+            fautifs << QString::fromStdString(mot);
+    }
+    QVERIFY2(fautifs.isEmpty(), qPrintable("only conjugated: " + fautifs.join(' ')));
+}
+
+void TestDictionnaire::aucunMotGrossier()
+{
+    // The project's list of slurs and vulgar words holds lemmas: no listed
+    // word may be one of them or any inflection of one.
+    QVERIFY2(lireMorphologie(), "needs hunspell, hunspell-fr-classical and wfrench");
+    const QStringList grossiers = lireListe("grossiers.txt");
+    QVERIFY2(!grossiers.isEmpty(), "tools/dictionnaire/grossiers.txt is missing or empty");
+    const QSet<QString> lemmes(grossiers.begin(), grossiers.end());
+    QSet<QString> formes;
+    for (const QString &lemme : grossiers)
+        formes.insert(sansAccents(lemme));
+
+    QStringList trouves;
+    for (const auto &[mot, categorie] : m_categories) {
+        const QString cle = QString::fromStdString(mot);
+        bool grossier = formes.contains(cle);
+        for (const QString &orthographe : m_orthographes.value(cle))
+            for (const Lecture &lecture : m_lectures.value(orthographe))
+                grossier = grossier || lemmes.contains(lecture.lemme);
+        if (grossier)
+            trouves << cle;
+    }
+    QVERIFY2(trouves.isEmpty(), qPrintable("offensive: " + trouves.join(' ')));
 }
 
 QTEST_APPLESS_MAIN(TestDictionnaire)

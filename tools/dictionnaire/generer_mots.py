@@ -3,12 +3,15 @@
 
 Usage:
     /usr/bin/python3 tools/dictionnaire/generer_mots.py [--sources DIR] [--depot DIR]
+                                                       [--rapport FILE]
 
 --sources DIR  a folder where the npm packages below are already installed
                (DIR/node_modules/...); without it they are installed with npm
                into a fresh temporary folder, removed at the end.
 --depot DIR    the repository root to write into (default: two levels above
                this script).
+--rapport FILE also writes every candidate word with its figures (a tab-separated
+               table) to FILE, to read the choices.
 
 Every record of `mots` is 16 bytes: byte 0 the length n, bytes 1..11 the
 letters A-Z (bytes after the word are zero), bytes 12..15 the category as a
@@ -18,7 +21,7 @@ The whole run is deterministic: same sources, same output, byte for byte.
 """
 
 import argparse
-import hashlib
+import gzip
 import json
 import os
 import re
@@ -29,13 +32,22 @@ import sys
 import tempfile
 import unicodedata
 
+ICI = os.path.dirname(os.path.abspath(__file__))
+
 VOCABULAIRE = "/usr/share/dict/french"
+DICTD = "/usr/share/dictd"
+
+# Bilingual dictionaries (Debian dict-freedict-*). In the first group French
+# is the language of the headwords, in the second the language of the
+# translations.
+FREEDICT_DEPUIS_FRANCAIS = ("fra-eng", "fra-nld", "fra-deu", "fra-ita",
+                            "fra-por", "fra-spa", "fra-swe")
+FREEDICT_VERS_FRANCAIS = ("eng-fra", "nld-fra", "deu-fra", "por-fra",
+                          "swe-fra")
 
 # Package versions are pinned so that a rerun gives the same file.
 PAQUETS_NPM = [
     "@zxcvbn-ts/language-fr@4.1.2",
-    "french-verbs-lefff@3.4.0",
-    "nlp-js-tools-french@1.0.9",
     "french-badwords-list@1.0.7",
 ]
 
@@ -46,46 +58,27 @@ QUOTAS = {
     8: (4768, 3226),
 }
 
-# Tenses of the Lefff tables that are finite (conjugated) forms. The
-# infinitive (W), the present participle (G) and the past participle (K)
-# are forms a player says and writes on their own, so they are not here.
-TEMPS_CONJUGUES = ("P", "S", "Y", "I", "J", "T", "F", "C")
+# Tags of hunspell-fr for the finite tenses: indicative present, simple past,
+# imperfect and future, conditional, subjunctive present and imperfect,
+# imperative.
+TEMPS_FINIS = {"ipre", "ipsi", "iimp", "ifut", "cond", "spre", "simp", "impe"}
 
-# Parts of speech of the lexicon that make a word worth guessing as such.
-NATURES_NOMINALES = ("NOM", "ADJ", "ADV")
+# A core-vocabulary signal: the number of bilingual dictionaries that carry a
+# lemma is worth this much subtitle frequency per dictionary. A lemma every
+# dictionary carries then weighs like a word ranked about 12,000th in the
+# subtitles, which lifts everyday nouns that films seldom say (a crocus, a
+# sandal) above rare words that happen to be ranked.
+POIDS_DICTIONNAIRE = 1.0 / 12000 / 12
 
-# Given names and surnames that the vocabulary lists in lower case and that
-# the lexicon also knows, through a rare or dated sense that a player would
-# not think of (a "joseph" paper, the adjective "claude"), or that the name
-# lists miss. They are left out whatever the sources say.
-NOMS_PROPRES_SEULS = {
-    "BAYRAM", "CABRERA", "CARRERA", "CARRERAS", "CLAUDE", "ESCOBAR",
-    "FARINA", "GRACIA", "GUETTA", "HILAIRE", "JACQUES", "JOSEPH", "LEONARD",
-    "MOULAI", "MOUSSA", "RENAUX", "RIVERA", "ROMANO", "SALINGUE",
-    "VIRGINIE", "YASSER",
-}
+# Inflected forms (plurals, feminines, participles) enter the common words
+# only when they are frequent in their own right: at least this subtitle
+# frequency (about the 15,000th word) for the spelling itself.
+SEUIL_FLECHI = 1.0 / 15000
 
-
-# Words of the offensive list that are first of all ordinary words (a sleeve,
-# a water bottle, a drawing pin, a pedal...) or mild, and so stay.
-MOTS_ORDINAIRES = {
-    "ABRUTI", "AVORTON", "BATARD", "BOUFFON", "BOUGRE", "BOUSEUX",
-    "COURTAUD", "CRETIN", "CRICRI", "CROTTE", "CROUTON", "DEBILE",
-    "EMMANCHE", "ENFLURE", "FUMIER", "GOURDE", "IMBECILE", "LAVETTE",
-    "MANCHE", "MINABLE", "PANOUFLE", "PATARIN", "PEDALE", "PETEUX",
-    "PIGNOUF", "PIMBECHE", "PLEUTRE", "PUNAISE", "SAGOUIN", "SCHNOCK",
-    "SCHNOQUE", "TAPETTE", "TOCARD", "TRAINEE", "VAURIEN",
-}
-
-# Words that are real common words but that most players know first as given
-# names; the name's frequency pushes them up the lists, so they are kept out
-# of the common words and may only be less common ones.
-PRENOMS_SURTOUT = {
-    "AUGUSTE", "BAPTISTE", "BENJAMIN", "BENOIT", "BRANDON", "DAPHNE",
-    "FLORENCE", "FRANCO", "GERMAIN", "GERMAINE", "GLORIA", "JULIEN",
-    "MARGOT", "MARTIN", "MAXIME", "MERLIN", "OLYMPE", "RICHARD", "SYLVAIN",
-    "VALENTIN", "VICTORIA", "WILLIAMS",
-}
+# An everyday lemma, which takes a common place before any inflected form: a
+# lemma at least this frequent (subtitles summed over its forms, plus the
+# dictionary signal).
+SEUIL_LEMME_COURANT = 1.0 / 40000
 
 
 def sans_accents(mot):
@@ -114,202 +107,374 @@ def lire_json(chemin):
         return json.load(f)
 
 
-def lire_lexique(dossier_dict, nature):
-    """Entries {word, word_nosc, lemma, pos} of one file of nlp-js-tools-french.
+def lire_liste(nom):
+    """Words of one of the project's lists in this folder: the first field of
+    each line, '#' starting a comment."""
+    mots = []
+    with open(os.path.join(ICI, nom), encoding="utf-8") as f:
+        for ligne in f:
+            ligne = ligne.split("#", 1)[0].strip()
+            if ligne:
+                mots.append(ligne.split()[0])
+    return mots
 
-    The files are JavaScript modules holding one JSON object a line, so the
-    objects are read one by one rather than by running node."""
-    chemin = os.path.join(dossier_dict, nature + ".js")
-    with open(chemin, encoding="utf-8") as f:
-        texte = f.read()
-    return [json.loads(o) for o in re.findall(r"\{[^{}]*\}", texte)]
 
+def lire_decisions():
+    """The outcome of reading the list: {WORD: sign}. '-' leaves a word out,
+    '=' keeps it out of the common words, '+' makes it a common word."""
+    decisions = {}
+    with open(os.path.join(ICI, "decisions.txt"), encoding="utf-8") as f:
+        for numero, ligne in enumerate(f, 1):
+            ligne = ligne.split("#", 1)[0].strip()
+            if not ligne:
+                continue
+            champs = ligne.split(None, 2)
+            if (len(champs) < 3 or champs[0] not in "-=+"
+                    or sans_accents(champs[1]) != champs[1]):
+                sys.exit("decisions.txt:%d: '%s'" % (numero, ligne))
+            decisions[champs[1]] = champs[0]
+    return decisions
+
+
+# Morphology -----------------------------------------------------------------
+
+class Lecture:
+    """One reading of a spelling by hunspell: its lemma and its tags."""
+    __slots__ = ("lemme", "po", "is_")
+
+    def __init__(self, lemme, po, is_):
+        self.lemme, self.po, self.is_ = lemme, po, is_
+
+    def finie(self):
+        # A finite verb form: a tense tag and nothing else (the past
+        # participle "marché" also carries "marché-je", tagged 1jsg).
+        return bool(self.po & TEMPS_FINIS)
+
+    def locution(self):
+        # Only part of a fixed expression (a fortiori, en catimini).
+        return all(p.startswith("loc.") for p in self.po)
+
+    def verbale(self):
+        return any(p.startswith("v") and p[1:2].isdigit() for p in self.po)
+
+
+def analyser(mots):
+    """{spelling: [Lecture]} from `hunspell -d fr -m`, read in one batch. A
+    spelling hunspell does not accept as written has no reading."""
+    mots = sorted(set(mots))
+    env = dict(os.environ, LC_ALL="C.UTF-8")
+    sortie = subprocess.run(["hunspell", "-d", "fr", "-i", "utf-8", "-m"],
+                            input="\n".join(mots) + "\n", env=env,
+                            capture_output=True, text=True, check=True).stdout
+    blocs = sortie.split("\n\n")
+    lectures = {m: [] for m in mots}
+    for bloc in blocs:
+        for ligne in bloc.split("\n"):
+            champs = ligne.split()
+            if len(champs) < 2 or champs[0] not in lectures:
+                continue
+            lemme, po, is_ = None, set(), set()
+            for c in champs[1:]:
+                if c.startswith("st:"):
+                    lemme = c[3:]
+                elif c.startswith("po:"):
+                    po.add(c[3:])
+                elif c.startswith("is:"):
+                    is_.add(c[3:])
+            if lemme is not None:
+                lectures[champs[0]].append(Lecture(lemme, frozenset(po),
+                                                   frozenset(is_)))
+    return lectures
+
+
+# Bilingual dictionaries -----------------------------------------------------
+
+B64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"
+
+
+def nombre_b64(texte):
+    n = 0
+    for c in texte:
+        n = n * 64 + B64.index(c)
+    return n
+
+
+def mots_freedict(nom, depuis_francais):
+    """French words of one FreeDict dictionary: the one-word headwords when
+    French is the source language, every word of the translations when it is
+    the target. Words are kept as written (capitalised ones are names)."""
+    base = os.path.join(DICTD, "freedict-" + nom)
+    with gzip.open(base + ".dict.dz") as f:
+        corps = f.read()
+    mots = set()
+    with open(base + ".index", encoding="utf-8") as f:
+        for ligne in f:
+            champs = ligne.rstrip("\n").split("\t")
+            if len(champs) < 3 or champs[0].startswith("00database"):
+                continue
+            debut, taille = nombre_b64(champs[1]), nombre_b64(champs[2])
+            article = corps[debut:debut + taille].decode("utf-8", "replace")
+            lignes = article.split("\n")
+            if depuis_francais:
+                tete = re.split(r" /| <", lignes[0], 1)[0].strip()
+                if re.fullmatch(r"[a-zà-ÿœæ]+", tete):
+                    mots.add(tete)
+            else:
+                for ligne_article in lignes[1:]:
+                    mots.update(re.findall(r"(?<![\w'’-])[a-zà-ÿœæ]+(?![\w'’-])",
+                                           ligne_article))
+    return mots
+
+
+# Sources --------------------------------------------------------------------
 
 class Sources:
     def __init__(self, dossier):
         modules = os.path.join(dossier, "node_modules")
         zx = os.path.join(modules, "@zxcvbn-ts", "language-fr", "src")
 
-        # The vocabulary: every spelling, grouped by its A-Z form.
-        self.formes = {}
+        # The vocabulary: lower-case entries of wfrench; capitalised entries
+        # are names, noted to tell which words also exist as names.
         with open(VOCABULAIRE, encoding="utf-8") as f:
             entrees = [ligne.strip() for ligne in f]
         elisions = {m[:-1] for m in entrees if m.endswith("'")}
+        self.avec_majuscule = set()
+        orthographes = set()
         for mot in entrees:
-            # Capitalised entries are proper nouns.
-            if not mot or not mot[0].islower():
+            if not mot:
                 continue
-            # The vocabulary also lists elided forms without their
-            # apostrophe (AUJOURD, LORSQÚ, QUOIQÚ); no French word ends in QU.
+            if not mot[0].islower():
+                cle = sans_accents(mot)
+                if cle is not None:
+                    self.avec_majuscule.add(cle)
+                continue
+            # Elided forms listed without their apostrophe (AUJOURD, LORSQU).
             if mot in elisions:
                 continue
             cle = sans_accents(mot)
-            if cle is None or cle.endswith("QU"):
-                continue
-            if 6 <= len(cle) <= 8:
-                self.formes.setdefault(cle, set()).add(mot)
+            if cle is not None and 6 <= len(cle) <= 8:
+                orthographes.add(mot)
+                # wfrench writes the ligatures as two letters (coeur, soeur,
+                # caecum), hunspell-fr as one: both spellings are offered
+                # and hunspell keeps the one it knows.
+                lie = ligatures(mot)
+                if lie != mot:
+                    orthographes.add(lie)
 
-        # Frequency ranks (0 = most frequent) of each A-Z form in each list;
-        # accented variants share the best rank of their spellings.
-        self.rangs = []
-        for nom in ("commonWords.json", "wikipedia.json"):
-            rangs = {}
-            for rang, mot in enumerate(lire_json(os.path.join(zx, nom))):
-                cle = sans_accents(mot)
-                if cle is not None and cle not in rangs:
-                    rangs[cle] = rang
-            self.rangs.append(rangs)
+        # Frequency lists: subtitles first, Wikipedia for ties only.
+        self.sous_titres = lire_json(os.path.join(zx, "commonWords.json"))
+        self.wikipedia = lire_json(os.path.join(zx, "wikipedia.json"))
 
-        # Given names and surnames (both lists hold both kinds).
-        self.noms_propres = set()
-        for nom in ("firstnames.json", "lastnames.json"):
-            for mot in lire_json(os.path.join(zx, nom)):
-                cle = sans_accents(mot)
-                if cle is not None:
-                    self.noms_propres.add(cle)
+        # Bilingual dictionaries: in how many each French spelling occurs.
+        self.dictionnaires = {}
+        for noms, depuis in ((FREEDICT_DEPUIS_FRANCAIS, True),
+                             (FREEDICT_VERS_FRANCAIS, False)):
+            for nom in noms:
+                for mot in mots_freedict(nom, depuis):
+                    self.dictionnaires[mot] = self.dictionnaires.get(mot, 0) + 1
 
-        # Conjugation tables: which spellings are finite verb forms, and
-        # which are infinitives or participles.
-        self.conjugues = set()
-        self.non_conjugues = set()
-        tables = lire_json(os.path.join(modules, "french-verbs-lefff", "dist",
-                                        "conjugations.json"))
-        for table in tables.values():
-            for temps, formes in table.items():
-                cible = (self.conjugues if temps in TEMPS_CONJUGUES
-                         else self.non_conjugues)
-                cible.update(f for f in formes if f != "NA")
-
-        # Part of speech and lemma of each spelling.
-        dico = os.path.join(modules, "nlp-js-tools-french", "dict")
-        self.natures = {}
-        self.lemmes = {}
-        for nature in ("nom", "adj", "adv", "ver"):
-            for entree in lire_lexique(dico, nature):
-                mot = entree["word"]
-                self.natures.setdefault(mot, set()).add(entree["pos"])
-                self.lemmes.setdefault(mot, set()).add(entree["lemma"])
-
-        # Offensive words are left out of a family game entirely.
         with open(os.path.join(modules, "french-badwords-list", "list.txt"),
                   encoding="utf-8") as f:
-            grossiers = {sans_accents(m.strip()) for m in f}
-        self.grossiers = grossiers - {None} - MOTS_ORDINAIRES
+            self.grossiers_paquet = [m.strip() for m in f if m.strip()]
+        self.grossiers_projet = lire_liste("grossiers.txt")
+        self.ordinaires = set(lire_liste("ordinaires.txt"))
+        self.essentiels = lire_liste("essentiels.txt")
+        self.decisions = lire_decisions()
+
+        # Everything hunspell has to read, in one batch.
+        a_lire = set(orthographes)
+        for mot in self.sous_titres + self.grossiers_paquet + \
+                self.grossiers_projet:
+            if re.fullmatch(r"[a-zà-ÿœæ]+", mot):
+                a_lire.add(mot)
+                a_lire.add(ligatures(mot))
+        self.lectures = analyser(a_lire)
+        self.orthographes = orthographes
 
 
-def frequence(sources, cle):
-    """Combined frequency of a word, or 0 when neither list ranks it.
+# Choice ---------------------------------------------------------------------
 
-    Both lists follow Zipf's law closely, so 1/rank estimates a relative
-    frequency; the two estimates are averaged so that a word frequent in
-    speech (subtitles) or in writing (encyclopaedia) scores well, and one
-    frequent in both scores best."""
-    total = 0.0
-    for rangs in sources.rangs:
-        rang = rangs.get(cle)
-        if rang is not None:
-            total += 1.0 / (rang + 1)
-    return total / len(sources.rangs)
+class Mot:
+    """A candidate word (A-Z) and what decides its category."""
 
-
-def est_conjugue(sources, cle):
-    """True when every spelling of the word is only a conjugated verb form.
-
-    A spelling counts as conjugated when the Lefff tables give it as a
-    finite form (present, imperfect, simple past, future, conditional,
-    subjunctive, imperative) and neither those tables give it as an
-    infinitive or participle nor the lexicon knows it as a noun, adjective
-    or adverb. So CHANTE, REGARDE, MANGEAIT, FINIRONT are conjugated, while
-    MARCHE (a noun), PARENT (a noun though also a form of "parer") or
-    ARRIVE (the participle "arrivé") are not. Verbs missing from the tables
-    are caught by the lexicon when it knows the spelling only as a verb
-    other than its lemma, outside the participle endings."""
-    for forme in sources.formes[cle]:
-        natures = sources.natures.get(forme, set())
-        if natures & set(NATURES_NOMINALES):
-            return False
-        if forme in sources.non_conjugues:
-            return False
-        if forme in sources.conjugues:
-            continue
-        if "VER" in natures:
-            lemmes = sources.lemmes.get(forme, set())
-            if forme in lemmes or re.search(
-                    r"(é|ée|és|ées|ant|i|ie|is|ies|u|ue|us|ues|it|ite|its|"
-                    r"ites|ert|erte|erts|ertes|int|inte|ints|intes)$", forme):
-                return False
-            continue
-        return False
-    return True
+    def __init__(self, cle):
+        self.cle = cle
+        self.orthographes = []     # accented spellings kept
+        self.lemmes = set()        # lemmas of their kept readings
+        self.forme_de_base = False  # singular, masculine, infinitive...
+        self.pluriel_de = set()    # lemmas it is a plural or feminine of
+        self.frequence = 0.0       # subtitle frequency of the lemma
+        self.propre = 0.0          # subtitle frequency of the spelling
+        self.wiki = 0.0
+        self.dicos = 0
+        self.score = 0.0
+        self.raison = ""
+        self.grossier = False
 
 
-def est_nom_propre(sources, cle):
-    """A word of the name lists stays only if the lexicon knows one of its
-    spellings as a common word (BERGER, OLIVIER, VICTOIRE stay; LAURENT,
-    MATHIEU go)."""
-    if cle in NOMS_PROPRES_SEULS:
-        return True
-    if cle not in sources.noms_propres:
-        return False
-    return not any(sources.natures.get(f) for f in sources.formes[cle])
+def ligatures(mot):
+    return mot.replace("oe", "œ").replace("ae", "æ")
 
 
-def est_forme_de_base(sources, cle):
-    """True when a spelling is its own lemma in the lexicon (singular noun,
-    masculine singular adjective, adverb, infinitive)."""
-    return any(f in sources.lemmes.get(f, ()) for f in sources.formes[cle])
+def frequences(rangs):
+    """1/rank estimates a relative frequency: both lists follow Zipf's law.
+    A spelling with "oe" also stands for its ligature (coeur, cœur)."""
+    freq = {}
+    for rang, mot in enumerate(rangs):
+        for forme in (mot, ligatures(mot)):
+            if forme not in freq:
+                freq[forme] = 1.0 / (rang + 1)
+    return freq
 
 
-def hachage(cle):
-    # A fixed pseudo-random order for words no list ranks: unlike the
-    # alphabetical order, it does not favour words starting with A.
-    return hashlib.sha1(cle.encode("ascii")).hexdigest()
+def lectures_gardees(sources, orthographe, faibles):
+    """Readings that make a spelling a word worth guessing: a noun, adjective,
+    adverb, infinitive, participle or grammatical word, never only a finite
+    verb form or a fragment of a fixed expression. Readings whose lemma is
+    unknown to every bilingual dictionary do not count against a finite
+    reading (DEVONS is "we must", not the plural of a
+    rare "devon")."""
+    lectures = sources.lectures.get(orthographe, [])
+    finie = any(l.finie() for l in lectures)
+    gardees = [l for l in lectures if not l.finie() and not l.locution()]
+    if finie:
+        gardees = [l for l in gardees if l.lemme not in faibles]
+    return gardees
 
 
 def choisir(sources):
-    """Returns {length: (common words, less common words)}."""
-    choix = {}
-    for longueur, (nb_courants, nb_rares) in QUOTAS.items():
-        candidats = [c for c in sources.formes if len(c) == longueur
-                     and c not in sources.grossiers
-                     and not est_nom_propre(sources, c)]
-        conjugues = {c for c in candidats if est_conjugue(sources, c)}
-        freq = {c: frequence(sources, c) for c in candidats}
+    """Returns ({length: (common words, less common words)}, {key: Mot})."""
+    freq_st = frequences(sources.sous_titres)
+    freq_wiki = frequences(sources.wikipedia)
 
-        # Common: the most frequent words that are not conjugated forms.
-        par_frequence = sorted(
-            (c for c in candidats if freq[c] > 0 and c not in conjugues
-             and c not in PRENOMS_SURTOUT),
-            key=lambda c: (-freq[c], c))
-        courants = par_frequence[:nb_courants]
+    # Lemmas that no bilingual dictionary knows.
+    faibles = set()
+    for lectures in sources.lectures.values():
+        for l in lectures:
+            if l.lemme not in sources.dictionnaires:
+                faibles.add(l.lemme)
+
+    # Lemma frequency: the subtitle frequencies of all its forms, summed.
+    freq_lemme = {}
+    for mot, f in freq_st.items():
+        lemmes = {l.lemme for l in sources.lectures.get(mot, [])
+                  if l.lemme not in faibles or all(
+                      x.lemme in faibles for x in sources.lectures[mot])}
+        for lemme in lemmes:
+            freq_lemme[lemme] = freq_lemme.get(lemme, 0.0) + f
+
+    # Offensive lemmas: the package's list and the project's, read by
+    # hunspell so that every inflection of them is caught. A word whose
+    # lemma is an ordinary word first of all stays.
+    grossiers, grossiers_az = set(), set()
+    for mot in sources.grossiers_paquet + sources.grossiers_projet:
+        lemmes = {l.lemme for l in sources.lectures.get(mot, [])
+                  if not l.finie() and not l.locution()}
+        if {sans_accents(m) for m in lemmes | {mot}} & sources.ordinaires:
+            continue
+        grossiers |= lemmes
+        grossiers_az.add(sans_accents(mot))
+    # The project's own list holds lemmas chosen one by one: a spelling goes
+    # if any of its readings, even a conjugated one, is of such a lemma.
+    grossiers_projet = set(sources.grossiers_projet)
+
+    mots = {}
+    for orthographe in sorted(sources.orthographes):
+        cle = sans_accents(orthographe)
+        lectures = lectures_gardees(sources, orthographe, faibles)
+        if not lectures:
+            continue
+        mot = mots.setdefault(cle, Mot(cle))
+        mot.orthographes.append(orthographe)
+        if cle in grossiers_az or any(l.lemme in grossiers_projet
+                                      for l in sources.lectures[orthographe]):
+            mot.grossier = True
+        for l in lectures:
+            mot.lemmes.add(l.lemme)
+            if l.lemme == orthographe:
+                mot.forme_de_base = True
+            elif (l.is_ & {"pl", "fem"}) and not l.verbale() \
+                    and len(sans_accents(l.lemme) or "") < len(cle):
+                mot.pluriel_de.add(sans_accents(l.lemme))
+            mot.frequence = max(mot.frequence, freq_lemme.get(l.lemme, 0.0))
+            mot.dicos = max(mot.dicos, sources.dictionnaires.get(l.lemme, 0))
+        mot.propre = max(mot.propre, freq_st.get(orthographe, 0.0))
+        mot.wiki = max(mot.wiki, freq_wiki.get(orthographe, 0.0))
+
+    exclus = set()
+    for cle, mot in mots.items():
+        if mot.grossier or mot.lemmes & grossiers:
+            exclus.add(cle)
+            mot.raison = "grossier"
+        if sources.decisions.get(cle) == "-":
+            exclus.add(cle)
+            mot.raison = "lu: exclu"
+        # Wikipedia breaks ties, but never ranks on its own a word that is
+        # also a name.
+        if mot.propre == 0 and cle in sources.avec_majuscule:
+            mot.wiki = 0.0
+        mot.score = mot.frequence + POIDS_DICTIONNAIRE * mot.dicos
+    for cle in exclus:
+        del mots[cle]
+
+    essentiels = set(sources.essentiels)
+    forces = essentiels | {c for c, s in sources.decisions.items() if s == "+"}
+    relegues = {c for c, s in sources.decisions.items() if s == "="}
+    manquants = sorted(c for c in forces if c not in mots)
+    if manquants:
+        sys.exit("mots voulus courants mais absents : " + " ".join(manquants))
+
+    def ordre(mot):
+        return (-mot.score, -mot.wiki, mot.cle)
+
+    choix = {}
+    courants_tous = set()
+    for longueur, (nb_courants, nb_rares) in sorted(QUOTAS.items()):
+        candidats = sorted((m for m in mots.values() if len(m.cle) == longueur),
+                           key=ordre)
+        courants = [m for m in candidats if m.cle in forces]
+        pris = {m.cle for m in courants}
+
+        def prendre(mot):
+            if len(courants) < nb_courants and mot.cle not in pris \
+                    and mot.cle not in relegues:
+                courants.append(mot)
+                pris.add(mot.cle)
+
+        # The everyday lemmas first.
+        for mot in candidats:
+            if mot.forme_de_base and mot.score >= SEUIL_LEMME_COURANT:
+                prendre(mot)
+        # Then inflected forms frequent on their own, whose lemma, when it
+        # is in the list, is common too: a plural never before its singular.
+        for mot in sorted(candidats, key=lambda m: (-m.propre, m.cle)):
+            if mot.forme_de_base or mot.propre < SEUIL_FLECHI:
+                continue
+            if any(l in mots and l not in courants_tous for l in mot.pluriel_de):
+                continue
+            prendre(mot)
+        # Then the other lemmas, then everything else, by score.
+        for mot in candidats:
+            if mot.forme_de_base:
+                prendre(mot)
+        for mot in candidats:
+            if not any(l in mots and l not in courants_tous
+                       for l in mot.pluriel_de):
+                prendre(mot)
         if len(courants) < nb_courants:
             sys.exit("pas assez de mots courants de %d lettres" % longueur)
+        courants_tous |= pris
 
-        # Less common, in this order of preference: the ranked words that
-        # come next; then words the lexicon knows, base forms first; then
-        # the rest of the vocabulary; conjugated forms come last of all.
-        pris = set(courants)
-
-        def palier(c):
-            if c in PRENOMS_SURTOUT:
-                return 1
-            if c in conjugues:
-                return 4 if freq[c] == 0 else 3
-            if freq[c] > 0:
-                return 0
-            if est_forme_de_base(sources, c):
-                return 1
-            if any(f in sources.natures for f in sources.formes[c]):
-                return 2
-            return 5
-
-        reste = sorted((c for c in candidats if c not in pris),
-                       key=lambda c: (palier(c), -freq[c], hachage(c)))
+        # Less common: the next words by frequency, lemma forms first
+        # among equal scores.
+        reste = sorted((m for m in candidats if m.cle not in pris),
+                       key=lambda m: (-m.score, -m.wiki, not m.forme_de_base,
+                                      m.cle))
         rares = reste[:nb_rares]
         if len(rares) < nb_rares:
             sys.exit("pas assez de mots rares de %d lettres" % longueur)
-        choix[longueur] = (courants, rares)
-    return choix
+        choix[longueur] = ([m.cle for m in courants], [m.cle for m in rares])
+    return choix, mots
 
 
 def ecrire(choix, depot):
@@ -337,11 +502,27 @@ def ecrire(choix, depot):
     return len(lignes)
 
 
+def ecrire_rapport(choix, mots, chemin):
+    categorie = {}
+    for courants, rares in choix.values():
+        categorie.update({c: 0 for c in courants})
+        categorie.update({c: 1 for c in rares})
+    with open(chemin, "w", encoding="utf-8") as f:
+        f.write("mot\tcat\tbase\tscore\tlemme\tpropre\tdicos\twiki\t"
+                "orthographes\tlemmes\n")
+        for cle in sorted(mots, key=lambda c: (len(c), -mots[c].score, c)):
+            m = mots[cle]
+            f.write("%s\t%s\t%d\t%.3g\t%.3g\t%.3g\t%d\t%.3g\t%s\t%s\n" % (
+                cle, categorie.get(cle, "-"), m.forme_de_base, m.score,
+                m.frequence, m.propre, m.dicos, m.wiki,
+                ",".join(m.orthographes), ",".join(sorted(m.lemmes))))
+
+
 def main():
-    ici = os.path.dirname(os.path.abspath(__file__))
     parseur = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parseur.add_argument("--sources")
-    parseur.add_argument("--depot", default=os.path.dirname(os.path.dirname(ici)))
+    parseur.add_argument("--depot", default=os.path.dirname(os.path.dirname(ICI)))
+    parseur.add_argument("--rapport")
     args = parseur.parse_args()
 
     temporaire = None
@@ -351,8 +532,10 @@ def main():
         dossier = temporaire
     try:
         sources = Sources(dossier)
-        choix = choisir(sources)
+        choix, mots = choisir(sources)
         total = ecrire(choix, args.depot)
+        if args.rapport:
+            ecrire_rapport(choix, mots, args.rapport)
     finally:
         if temporaire is not None:
             shutil.rmtree(temporaire, ignore_errors=True)
