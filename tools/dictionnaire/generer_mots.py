@@ -44,6 +44,10 @@ FREEDICT_DEPUIS_FRANCAIS = ("fra-eng", "fra-nld", "fra-deu", "fra-ita",
                             "fra-por", "fra-spa", "fra-swe")
 FREEDICT_VERS_FRANCAIS = ("eng-fra", "nld-fra", "deu-fra", "por-fra",
                           "swe-fra")
+# The four small ones (about 7,000 entries each, made by hand) hold the
+# everyday vocabulary; the large ones, drawn from Wiktionary, also carry
+# technical and rare words.
+FREEDICT_ESSENTIELS = ("fra-eng", "fra-nld", "eng-fra", "nld-fra")
 
 # Package versions are pinned so that a rerun gives the same file.
 PAQUETS_NPM = [
@@ -63,17 +67,19 @@ QUOTAS = {
 # imperative.
 TEMPS_FINIS = {"ipre", "ipsi", "iimp", "ifut", "cond", "spre", "simp", "impe"}
 
-# A core-vocabulary signal: the number of bilingual dictionaries that carry a
-# lemma is worth this much subtitle frequency per dictionary. A lemma every
-# dictionary carries then weighs like a word ranked about 12,000th in the
+# A core-vocabulary signal: the bilingual dictionaries that carry a lemma
+# are worth this much subtitle frequency each. A lemma all four small
+# dictionaries carry weighs like a word ranked about 12,000th in the
 # subtitles, which lifts everyday nouns that films seldom say (a crocus, a
-# sandal) above rare words that happen to be ranked.
-POIDS_DICTIONNAIRE = 1.0 / 12000 / 12
+# sandal) above rare words that happen to be ranked; the eight large ones
+# together add a fifth of that.
+POIDS_ESSENTIEL = 1.0 / 12000 / 4
+POIDS_GRAND = 1.0 / 60000 / 8
 
 # Inflected forms (plurals, feminines, participles) enter the common words
-# only when they are frequent in their own right: at least this subtitle
-# frequency (about the 15,000th word) for the spelling itself.
-SEUIL_FLECHI = 1.0 / 15000
+# only when the subtitles rank the spelling itself, and plurals of listed
+# words make at most this share of the common words of a length.
+PART_PLURIELS = 0.14
 
 # An everyday lemma, which takes a common place before any inflected form: a
 # lemma at least this frequent (subtitles summed over its forms, plus the
@@ -202,11 +208,12 @@ def nombre_b64(texte):
 def mots_freedict(nom, depuis_francais):
     """French words of one FreeDict dictionary: the one-word headwords when
     French is the source language, every word of the translations when it is
-    the target. Words are kept as written (capitalised ones are names)."""
+    the target, each with the number of entries that use it. Words are kept
+    as written (capitalised ones are names)."""
     base = os.path.join(DICTD, "freedict-" + nom)
     with gzip.open(base + ".dict.dz") as f:
         corps = f.read()
-    mots = set()
+    mots = {}
     with open(base + ".index", encoding="utf-8") as f:
         for ligne in f:
             champs = ligne.rstrip("\n").split("\t")
@@ -218,11 +225,11 @@ def mots_freedict(nom, depuis_francais):
             if depuis_francais:
                 tete = re.split(r" /| <", lignes[0], 1)[0].strip()
                 if re.fullmatch(r"[a-zà-ÿœæ]+", tete):
-                    mots.add(tete)
+                    mots[tete] = mots.get(tete, 0) + 1
             else:
-                for ligne_article in lignes[1:]:
-                    mots.update(re.findall(r"(?<![\w'’-])[a-zà-ÿœæ]+(?![\w'’-])",
-                                           ligne_article))
+                for mot in set(re.findall(r"(?<![\w'’-])[a-zà-ÿœæ]+(?![\w'’-])",
+                                          "\n".join(lignes[1:]))):
+                    mots[mot] = mots.get(mot, 0) + 1
     return mots
 
 
@@ -265,13 +272,20 @@ class Sources:
         self.sous_titres = lire_json(os.path.join(zx, "commonWords.json"))
         self.wikipedia = lire_json(os.path.join(zx, "wikipedia.json"))
 
-        # Bilingual dictionaries: in how many each French spelling occurs.
+        # Bilingual dictionaries: the weight of each French spelling, summed
+        # over the dictionaries that carry it.
         self.dictionnaires = {}
+        self.occurrences = {}
         for noms, depuis in ((FREEDICT_DEPUIS_FRANCAIS, True),
                              (FREEDICT_VERS_FRANCAIS, False)):
             for nom in noms:
-                for mot in mots_freedict(nom, depuis):
-                    self.dictionnaires[mot] = self.dictionnaires.get(mot, 0) + 1
+                poids = (POIDS_ESSENTIEL if nom in FREEDICT_ESSENTIELS
+                         else POIDS_GRAND)
+                compte = mots_freedict(nom, depuis)
+                for mot, n in compte.items():
+                    self.dictionnaires[mot] = (self.dictionnaires.get(mot, 0.0)
+                                               + poids)
+                    self.occurrences[mot] = self.occurrences.get(mot, 0) + n
 
         with open(os.path.join(modules, "french-badwords-list", "list.txt"),
                   encoding="utf-8") as f:
@@ -306,7 +320,8 @@ class Mot:
         self.frequence = 0.0       # subtitle frequency of the lemma
         self.propre = 0.0          # subtitle frequency of the spelling
         self.wiki = 0.0
-        self.dicos = 0
+        self.dicos = 0.0
+        self.occurrences = 0       # uses of the lemma in the dictionaries
         self.score = 0.0
         self.raison = ""
         self.grossier = False
@@ -397,7 +412,9 @@ def choisir(sources):
                     and len(sans_accents(l.lemme) or "") < len(cle):
                 mot.pluriel_de.add(sans_accents(l.lemme))
             mot.frequence = max(mot.frequence, freq_lemme.get(l.lemme, 0.0))
-            mot.dicos = max(mot.dicos, sources.dictionnaires.get(l.lemme, 0))
+            mot.dicos = max(mot.dicos, sources.dictionnaires.get(l.lemme, 0.0))
+            mot.occurrences = max(mot.occurrences,
+                                  sources.occurrences.get(l.lemme, 0))
         mot.propre = max(mot.propre, freq_st.get(orthographe, 0.0))
         mot.wiki = max(mot.wiki, freq_wiki.get(orthographe, 0.0))
 
@@ -413,7 +430,7 @@ def choisir(sources):
         # also a name.
         if mot.propre == 0 and cle in sources.avec_majuscule:
             mot.wiki = 0.0
-        mot.score = mot.frequence + POIDS_DICTIONNAIRE * mot.dicos
+        mot.score = mot.frequence + mot.dicos
     for cle in exclus:
         del mots[cle]
 
@@ -424,8 +441,10 @@ def choisir(sources):
     if manquants:
         sys.exit("mots voulus courants mais absents : " + " ".join(manquants))
 
+    # Equal weights (words only some large dictionaries carry) are told
+    # apart by how often the dictionaries use the word, then by Wikipedia.
     def ordre(mot):
-        return (-mot.score, -mot.wiki, mot.cle)
+        return (-mot.score, -mot.occurrences, -mot.wiki, mot.cle)
 
     choix = {}
     courants_tous = set()
@@ -447,19 +466,27 @@ def choisir(sources):
                 prendre(mot)
         # Then inflected forms frequent on their own, whose lemma, when it
         # is in the list, is common too: a plural never before its singular.
+        pluriels = 0
         for mot in sorted(candidats, key=lambda m: (-m.propre, m.cle)):
-            if mot.forme_de_base or mot.propre < SEUIL_FLECHI:
+            if mot.forme_de_base or mot.propre == 0:
                 continue
-            if any(l in mots and l not in courants_tous for l in mot.pluriel_de):
+            singuliers = set(mot.pluriel_de)
+            if mot.cle.endswith("S"):
+                singuliers.add(mot.cle[:-1])
+            if any(l in mots and l not in courants_tous for l in singuliers):
                 continue
+            if any(l in mots for l in mot.pluriel_de):
+                if pluriels >= PART_PLURIELS * nb_courants:
+                    continue
+                pluriels += 1
             prendre(mot)
         # Then the other lemmas, then everything else, by score.
         for mot in candidats:
             if mot.forme_de_base:
                 prendre(mot)
         for mot in candidats:
-            if not any(l in mots and l not in courants_tous
-                       for l in mot.pluriel_de):
+            if not any(l in mots for l in mot.pluriel_de) and not (
+                    mot.cle.endswith("S") and mot.cle[:-1] in mots):
                 prendre(mot)
         if len(courants) < nb_courants:
             sys.exit("pas assez de mots courants de %d lettres" % longueur)
@@ -468,8 +495,8 @@ def choisir(sources):
         # Less common: the next words by frequency, lemma forms first
         # among equal scores.
         reste = sorted((m for m in candidats if m.cle not in pris),
-                       key=lambda m: (-m.score, -m.wiki, not m.forme_de_base,
-                                      m.cle))
+                       key=lambda m: (-m.score, not m.forme_de_base,
+                                      -m.occurrences, -m.wiki, m.cle))
         rares = reste[:nb_rares]
         if len(rares) < nb_rares:
             sys.exit("pas assez de mots rares de %d lettres" % longueur)
@@ -512,7 +539,7 @@ def ecrire_rapport(choix, mots, chemin):
                 "orthographes\tlemmes\n")
         for cle in sorted(mots, key=lambda c: (len(c), -mots[c].score, c)):
             m = mots[cle]
-            f.write("%s\t%s\t%d\t%.3g\t%.3g\t%.3g\t%d\t%.3g\t%s\t%s\n" % (
+            f.write("%s\t%s\t%d\t%.3g\t%.3g\t%.3g\t%.3g\t%.3g\t%s\t%s\n" % (
                 cle, categorie.get(cle, "-"), m.forme_de_base, m.score,
                 m.frequence, m.propre, m.dicos, m.wiki,
                 ",".join(m.orthographes), ",".join(sorted(m.lemmes))))
