@@ -2,7 +2,7 @@
 #include "platform/couleurs.h"
 
 #include "editor/info.h"
-#include "editor/majuscules.h"
+#include "platform/majuscules.h"
 #include "platform/boites.h"
 #include "platform/controles.h"
 #include "words/erreur_es.h"

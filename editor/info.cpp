@@ -2,6 +2,7 @@
 #include "platform/couleurs.h"
 
 #include "platform/controles.h"
+#include "assets/auteurs.h"
 #include "platform/systeme.h"
 
 #include <QMouseEvent>

@@ -6,23 +6,13 @@
 #include "game/windows/form_aide.h"
 #include "game/windows/form_param.h"
 #include "platform/boites.h"
+#include "platform/majuscules.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QValidator>
 
 namespace {
 using namespace Couleurs;
-
-// Names are written in capitals whatever the keyboard gives.
-class Majuscules : public QValidator {
-public:
-  using QValidator::QValidator;
-  State validate(QString& texte, int&) const override {
-    texte = texte.toUpper();
-    return Acceptable;
-  }
-};
 
 QLineEdit* champ_nom(QWidget* parent, const char* nom, QRect geo, const QString& texte) {
   auto* e = new QLineEdit(texte, parent);

@@ -5,6 +5,7 @@
 #include "game/form_debut.h"
 #include "game/windows/form_aide.h"
 #include "platform/boites.h"
+#include "assets/auteurs.h"
 #include "platform/systeme.h"
 #include "words/erreur_es.h"
 #include "words/table_mots.h"

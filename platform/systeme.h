@@ -34,14 +34,6 @@ void Masquer_barre_taches();
 void Afficher_barre_taches();
 }  // namespace Systeme
 
-// The contact of the game's authors, shown and linked from several windows.
-namespace Auteurs {
-inline const QString Adresse_contact = QStringLiteral("kadro@solbra.example");
-inline const QString Page_web = QStringLiteral("https://solbra.example/kadro/");
-inline const QString Nom = QStringLiteral("SOLBRA");
-inline QString Lien_contact() { return QStringLiteral("mailto:") + Adresse_contact + QStringLiteral("?subject=Info KADRO"); }
-}  // namespace Auteurs
-
 // The folder of the program file, where its files live. Tests point it at a
 // folder of their own.
 namespace Systeme {

@@ -13,7 +13,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "game/form_debut.h"
 #include "game/windows/form_aide.h"
 
 namespace {
@@ -48,8 +47,8 @@ void TForm_jeu6::Arreter_partie() {
 }
 
 void TForm_jeu6::FormShow() {
-  Nombre_joueurs = Joueurs_sans_ecran_debut;
-  if (Form_debut) Nombre_joueurs = Form_debut->Label1->text().toInt();
+  const int choisi = Nombre_joueurs_choisi();
+  Nombre_joueurs = choisi ? choisi : Joueurs_sans_ecran_debut;
   if (Nombre_joueurs != 1) Nombre_joueurs = 2;
   if (!Nouvelle_partie()) return;
   Afficher_joueurs();

@@ -1,6 +1,7 @@
 #include "game/windows/form_aide.h"
 #include "platform/couleurs.h"
 
+#include "assets/auteurs.h"
 #include "platform/systeme.h"
 
 #include <QCloseEvent>

@@ -5,6 +5,7 @@
 #include "editor/info.h"
 #include "platform/controles.h"
 #include "platform/plateforme.h"
+#include "assets/auteurs.h"
 #include "platform/systeme.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "game/windows/form_aide.h"
 #include "platform/plateforme.h"
+#include "assets/auteurs.h"
 #include "platform/systeme.h"
 
 #include <QPlainTextEdit>

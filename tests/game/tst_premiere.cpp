@@ -15,6 +15,7 @@
 #include "outils_test.h"
 #include "platform/boites.h"
 #include "platform/plateforme.h"
+#include "assets/auteurs.h"
 #include "platform/systeme.h"
 #include "words/table_mots.h"
 

@@ -1,4 +1,4 @@
-#include "editor/majuscules.h"
+#include "platform/majuscules.h"
 
 QValidator::State Majuscules::validate(QString& texte, int& /*position*/) const {
   // Character by character: a letter whose capital is two letters (the

@@ -1,0 +1,74 @@
+#pragma once
+// The rules of a match as functions of its state: typing, marking, opening
+// and pre-filling a row, moving the rows up, the try timer, scores and
+// turns. They change the value they are given and nothing else; the board
+// runs them in order, draws the result and makes the pauses between them.
+
+#include <string>
+
+#include "game/board/etat_partie.h"
+
+namespace Regles {
+
+// A new match: scores at 0, player 1 first, an empty grid and entry row.
+void Nouvelle_partie(Etat_partie& e, int nombre_lettres, int nombre_joueurs);
+
+// Every cell of the grid empty and plain; the open row is row 1 again.
+void Vider_grille(Etat_partie& e);
+// The entry row empty, and the try with it.
+void Vider_saisie(Etat_partie& e);
+// The word in red in the entry row, while the answer shows.
+void Reponse_en_saisie(Etat_partie& e, const std::string& mot);
+
+// The word drawn from the pool at that position; nothing of it is found yet.
+void Choisir_mot(Etat_partie& e, const std::string& mot, int position_pioche);
+
+// Every cell of the open row shows "." before the known letters go in.
+void Ouvrir_ligne(Etat_partie& e);
+// Gives the first letter, and every letter found in place (red) in an
+// earlier row. True when the row is then the whole word: it ends without a
+// score.
+bool Preremplir_ligne(Etat_partie& e);
+
+// What a key does while a try is open.
+struct Frappe {
+  bool prise = false;    // a character went into the entry row
+  bool complete = false; // the try has all its letters: input closes
+};
+Frappe Taper(Etat_partie& e, char16_t touche);
+
+// The try as bytes for the validity test and the marks: a character beyond
+// Latin-1 becomes '?', which no valid try holds.
+std::string Essai(const Etat_partie& e);
+bool Essai_valide(const Etat_partie& e);
+// Marks the typed try against the word and says whether it found it.
+void Marquer(Etat_partie& e);
+
+// What ends the current word once the open row is used up by a try that
+// was marked, refused or timed out.
+enum class Fin_mot {
+  Aucune,           // the next row opens and the word goes on
+  Trouve,           // found: its player scores and the answer shows
+  Lignes_epuisees,  // no row left: the grid moves up and the answer shows
+  Ligne_complete,   // the next row is whole by pre-filling: the answer shows
+};
+Fin_mot Fin_du_mot(const Etat_partie& e);
+
+// The next row becomes the open one. False when the rows are used up.
+bool Avancer_ligne(Etat_partie& e);
+// Each row takes the letters and marks of the row below it; the top row's
+// are lost, the last row keeps its own.
+void Decaler_lignes(Etat_partie& e);
+
+// The player in turn scores. True when that ends the match.
+bool Marquer_point(Etat_partie& e);
+bool Partie_gagnee(const Etat_partie& e);
+// With two players the other one plays next; with one, player 1.
+void Passer_tour(Etat_partie& e);
+
+// One tick of the try timer on the bar of the player in turn. At the
+// hundredth the bar is back at 0 and the try is lost; with two players the
+// typed letters go and the turn passes. True when the try was lost.
+bool Compter_tic(Etat_partie& e);
+
+}  // namespace Regles
