@@ -325,6 +325,7 @@ class Mot:
         self.score = 0.0
         self.raison = ""
         self.grossier = False
+        self.participe = False     # a reading as a form of a verb
 
 
 def ligatures(mot):
@@ -406,6 +407,8 @@ def choisir(sources):
             mot.grossier = True
         for l in lectures:
             mot.lemmes.add(l.lemme)
+            if l.verbale():
+                mot.participe = True
             if l.lemme == orthographe:
                 mot.forme_de_base = True
             elif (l.is_ & {"pl", "fem"}) and not l.verbale() \
@@ -418,12 +421,35 @@ def choisir(sources):
         mot.propre = max(mot.propre, freq_st.get(orthographe, 0.0))
         mot.wiki = max(mot.wiki, freq_wiki.get(orthographe, 0.0))
 
+    # A decision on a lemma form holds for the forms of that lemma alone
+    # (- BOSTON also leaves out BOSTONS, but = VIANDER leaves VIANDE, which
+    # is also a noun, where it is); a decision on an inflected form holds
+    # for it alone, and so does a decision on a verb (a participle is often
+    # an adjective of its own: = SATANER, SATANÉ).
+    def decision(mot):
+        propre = sources.decisions.get(mot.cle)
+        if propre or mot.participe:
+            return propre
+        signes = set()
+        for lemme in mot.lemmes:
+            cle_lemme = sans_accents(lemme)
+            signe = None
+            if cle_lemme in mots and mots[cle_lemme].forme_de_base:
+                signe = sources.decisions.get(cle_lemme)
+            if signe not in ("-", "="):
+                return None
+            signes.add(signe)
+        if not signes:
+            return None
+        return "-" if "-" in signes else "="
+
+    decisions = {cle: decision(mot) for cle, mot in mots.items()}
     exclus = set()
     for cle, mot in mots.items():
         if mot.grossier or mot.lemmes & grossiers:
             exclus.add(cle)
             mot.raison = "grossier"
-        if sources.decisions.get(cle) == "-":
+        if decisions[cle] == "-":
             exclus.add(cle)
             mot.raison = "lu: exclu"
         # Wikipedia breaks ties, but never ranks on its own a word that is
@@ -436,7 +462,7 @@ def choisir(sources):
 
     essentiels = set(sources.essentiels)
     forces = essentiels | {c for c, s in sources.decisions.items() if s == "+"}
-    relegues = {c for c, s in sources.decisions.items() if s == "="}
+    relegues = {c for c, s in decisions.items() if s == "="}
     manquants = sorted(c for c in forces if c not in mots)
     if manquants:
         sys.exit("mots voulus courants mais absents : " + " ".join(manquants))
