@@ -255,11 +255,12 @@ class Sources:
                 if cle is not None:
                     self.avec_majuscule.add(cle)
                 continue
-            # Elided forms listed without their apostrophe (AUJOURD, LORSQU).
+            # Elided forms listed without their apostrophe (AUJOURD, LORSQU);
+            # no French word ends in QU.
             if mot in elisions:
                 continue
             cle = sans_accents(mot)
-            if cle is not None and 6 <= len(cle) <= 8:
+            if cle is not None and 6 <= len(cle) <= 8 and not cle.endswith("QU"):
                 orthographes.add(mot)
                 # wfrench writes the ligatures as two letters (coeur, soeur,
                 # caecum), hunspell-fr as one: both spellings are offered
@@ -297,7 +298,7 @@ class Sources:
 
         # Everything hunspell has to read, in one batch.
         a_lire = set(orthographes)
-        for mot in self.sous_titres + self.grossiers_paquet + \
+        for mot in self.sous_titres + self.wikipedia + self.grossiers_paquet + \
                 self.grossiers_projet:
             if re.fullmatch(r"[a-zà-ÿœæ]+", mot):
                 a_lire.add(mot)
@@ -370,14 +371,19 @@ def choisir(sources):
             if l.lemme not in sources.dictionnaires:
                 faibles.add(l.lemme)
 
-    # Lemma frequency: the subtitle frequencies of all its forms, summed.
-    freq_lemme = {}
-    for mot, f in freq_st.items():
-        lemmes = {l.lemme for l in sources.lectures.get(mot, [])
-                  if l.lemme not in faibles or all(
-                      x.lemme in faibles for x in sources.lectures[mot])}
-        for lemme in lemmes:
-            freq_lemme[lemme] = freq_lemme.get(lemme, 0.0) + f
+    # Lemma frequency: the frequencies of all its forms, summed, in each list.
+    def par_lemme(freq):
+        total = {}
+        for mot, f in freq.items():
+            lemmes = {l.lemme for l in sources.lectures.get(mot, [])
+                      if l.lemme not in faibles or all(
+                          x.lemme in faibles for x in sources.lectures[mot])}
+            for lemme in lemmes:
+                total[lemme] = total.get(lemme, 0.0) + f
+        return total
+
+    freq_lemme = par_lemme(freq_st)
+    wiki_lemme = par_lemme(freq_wiki)
 
     # Offensive lemmas: the package's list and the project's, read by
     # hunspell so that every inflection of them is caught. A word whose
@@ -419,7 +425,8 @@ def choisir(sources):
             mot.occurrences = max(mot.occurrences,
                                   sources.occurrences.get(l.lemme, 0))
         mot.propre = max(mot.propre, freq_st.get(orthographe, 0.0))
-        mot.wiki = max(mot.wiki, freq_wiki.get(orthographe, 0.0))
+        for l in lectures:
+            mot.wiki = max(mot.wiki, wiki_lemme.get(l.lemme, 0.0))
 
     # A decision on a lemma form holds for the forms of that lemma alone
     # (- BOSTON also leaves out BOSTONS, but = VIANDER leaves VIANDE, which
