@@ -2,10 +2,14 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 
 Etiquette::Etiquette(QWidget* parent) : QLabel(parent) {
   setMouseTracking(true);
@@ -53,6 +57,27 @@ void Etiquette::mouseMoveEvent(QMouseEvent* e) {
   e->ignore();
 }
 
+void Etiquette::paintEvent(QPaintEvent* e) {
+  // A picture drawn larger than its pixels (a scale factor above 1) is
+  // smoothed: at 1.5 no row or column of it is doubled and others not.
+  const QPixmap image = pixmap();
+  if (image.isNull() || devicePixelRatioF() == 1.0) {
+    QLabel::paintEvent(e);
+    return;
+  }
+  QPainter p(this);
+  drawFrame(&p);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (isEnabled()) {
+    style()->drawItemPixmap(&p, contentsRect(), int(alignment()), image);
+  } else {
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawItemPixmap(&p, contentsRect(), int(alignment()),
+                            style()->generatedIconPixmap(QIcon::Disabled, image, &option));
+  }
+}
+
 namespace {
 QString famille_arial = QStringLiteral("Arial");
 QString famille_sans = QStringLiteral("MS Sans Serif");
@@ -64,9 +89,13 @@ QFont Police(const char* famille, int hauteur_px, bool gras, bool souligne) {
   QString nom = QString::fromLatin1(famille);
   if (nom == QLatin1String("Arial")) nom = famille_arial;
   // The bundled small window font exists in its one size only, plain; other
-  // sizes and bold take the Arial stand-in, as the old system did.
-  else if (nom == QLatin1String("MS Sans Serif"))
-    nom = (hauteur_px == 11 && !gras) ? famille_sans : famille_arial;
+  // sizes and bold take the Arial stand-in, as the old system did. So does a
+  // screen drawn larger (a scale factor above 1), where its pixels would be
+  // another size too.
+  else if (nom == QLatin1String("MS Sans Serif")) {
+    const bool agrandi = qGuiApp && qGuiApp->devicePixelRatio() != 1.0;
+    nom = (hauteur_px == 11 && !gras && !agrandi) ? famille_sans : famille_arial;
+  }
   QFont f(nom);
   f.setPixelSize(hauteur_px);
   f.setBold(gras);

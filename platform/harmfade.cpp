@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QPainter>
 
+#include <QtMath>
+
 #include <algorithm>
 #include <chrono>
 #include <numeric>
@@ -16,11 +18,22 @@ THarmFade::THarmFade(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QSize THarmFade::pixels() const {
+  // Drawn larger (a scale factor above 1), every state is made at the
+  // screen's own resolution: pictures stay sharp and a capture of the
+  // desktop comes back pixel for pixel.
+  const qreal echelle = devicePixelRatioF();
+  const QSize taille = size().expandedTo(QSize(1, 1));
+  return QSize(qCeil(taille.width() * echelle), qCeil(taille.height() * echelle));
+}
+
 QImage THarmFade::etat(const QPixmap& image, const QColor& couleur) const {
-  QImage resultat(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  QImage resultat(pixels(), QImage::Format_RGB32);
+  resultat.setDevicePixelRatio(devicePixelRatioF());
   resultat.fill(couleur);
   if (!image.isNull()) {
     QPainter p(&resultat);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (StretchToFit)
       p.drawPixmap(resultat.rect(), image);
     else
@@ -30,7 +43,7 @@ QImage THarmFade::etat(const QPixmap& image, const QColor& couleur) const {
 }
 
 bool THarmFade::a_jour() const {
-  return !affiche_.isNull() && affiche_.size() == size().expandedTo(QSize(1, 1));
+  return !affiche_.isNull() && affiche_.size() == pixels();
 }
 
 const QImage& THarmFade::Affiche() const {

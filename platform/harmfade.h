@@ -33,7 +33,8 @@ public:
   // No event is handled meanwhile.
   void Dissolve();
 
-  // What is on screen now (tests read it): before any operation, the "from" state.
+  // What is on screen now (tests read it): before any operation, the "from"
+  // state. Its pixels are the screen's: k times the area's size at scale k.
   const QImage& Affiche() const;
   // Pixels that each frame of the last dissolve revealed (tests read it).
   const std::vector<int>& Pixels_par_image() const { return pixels_par_image_; }
@@ -44,6 +45,7 @@ protected:
 
 private:
   bool a_jour() const;
+  QSize pixels() const;
   QImage etat(const QPixmap& image, const QColor& couleur) const;
   void fondre(const QImage& depuis, const QImage& vers);
   void montrer_et_attendre(qint64 echeance_ns);

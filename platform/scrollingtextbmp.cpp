@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 #include <climits>
@@ -48,8 +49,11 @@ void TScrollingTextBmp::rendre_bloc() {
   droite_ = droite;
 
   // Drawn once: each step only moves this picture, the text is never laid out again.
+  // At the screen's own resolution, so that text drawn larger stays sharp.
   const int largeur = std::max({1, conteneur_->width(), width()});
-  bloc_ = QImage(largeur, std::max(1, bas - haut), QImage::Format_RGB32);
+  const qreal echelle = devicePixelRatioF();
+  bloc_ = QImage(qCeil(largeur * echelle), qCeil(std::max(1, bas - haut) * echelle), QImage::Format_RGB32);
+  bloc_.setDevicePixelRatio(echelle);
   bloc_.fill(Qt::black);
   QPainter p(&bloc_);
   for (QWidget* w : elements)
@@ -98,7 +102,12 @@ void TScrollingTextBmp::paintEvent(QPaintEvent* e) {
   if (bloc_.isNull()) return;
   const int d = Decalage();
   const QRect place = e->rect() & QRect(QPoint(0, d), bloc_.size());
-  if (!place.isEmpty()) p.drawImage(place, bloc_, place.translated(0, -d));
+  if (place.isEmpty()) return;
+  // The source is in the block's own pixels.
+  const qreal echelle = bloc_.devicePixelRatio();
+  const QRect source = place.translated(0, -d);
+  p.drawImage(place, bloc_,
+              QRectF(source.x() * echelle, source.y() * echelle, source.width() * echelle, source.height() * echelle));
 }
 
 void TScrollingTextBmp::mouseMoveEvent(QMouseEvent* e) {

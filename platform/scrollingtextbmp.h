@@ -24,7 +24,7 @@ public:
 
   // Vertical offset of the block's top from the area's top (tests read it).
   int Decalage() const;
-  int Hauteur_bloc() const { return bloc_.height(); }
+  int Hauteur_bloc() const { return qRound(bloc_.deviceIndependentSize().height()); }
   int Haut_premier_element() const { return haut_premier_; }
   void Pas();           // one step (the timer calls it)
   void Recommencer();   // back to the start below the bottom edge

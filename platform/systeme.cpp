@@ -41,6 +41,9 @@ QPixmap Capturer_ecran() {
     image = QPixmap(ecran->size());
     image.fill(Qt::black);
   }
+  // Drawn k times larger, the screen has k times its pixels: the capture
+  // keeps them all and still covers the screen's size.
+  if (ecran->size().width() > 0) image.setDevicePixelRatio(qreal(image.width()) / ecran->size().width());
   return image;
 }
 
