@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# ./run.sh            builds and starts KADRO
+# ./run.sh            builds and starts KADRO (KADRO_ECHELLE=k ./run.sh: k times larger)
 # ./run.sh editeur    builds and starts the personal dictionary editor
 # ./run.sh install    builds and installs both in ~/.local/share/kadro, with menu entries
 # ./run.sh uninstall  removes them again (settings and personal words stay;
@@ -14,8 +14,8 @@ case "${1:-}" in
     exec tools/installer.sh uninstall "${prefixe:-$HOME/.local/share/kadro}" "$applications" "${2:-}"
     ;;
 esac
-installer_paquets
-construire
+installer_paquets "${KADRO_PAQUETS_JEU[@]}"
+construire_jeu
 case "${1:-}" in
   install)
     prefixe=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' build/CMakeCache.txt)

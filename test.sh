@@ -3,8 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/paquets.sh
-installer_paquets
-construire
+installer_paquets "${KADRO_PAQUETS_JEU[@]}" "${KADRO_PAQUETS_TESTS[@]}"
+construire_tout
 (cd build && ctest --output-on-failure -j"$(nproc)")
 # The same tests again under AddressSanitizer, UBSan and LeakSanitizer.
 tools/sanitaires.sh

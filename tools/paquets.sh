@@ -1,18 +1,30 @@
-# Sourced by run.sh and test.sh: installs the Debian packages that the build,
-# the programs and the tests need, and only those that are missing.
-KADRO_PAQUETS=(
+# Sourced by run.sh and test.sh: installs the Debian packages that are
+# missing, and builds.
+#
+# What building and playing need. ./run.sh installs only these, so the list
+# stays portable across Debian-based systems: no package named after one
+# release's compiler. Xephyr and the X utilities (xdpyinfo, xprop) are the
+# launcher's, for desktops that are not 800 x 600.
+KADRO_PAQUETS_JEU=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6
+  qt6-base-dev qt6-base-dev-tools
   libsdl2-dev
-  xvfb xauth xdotool x11-utils x11-apps imagemagick
-  e2fsprogs desktop-file-utils xserver-xephyr
+  xserver-xephyr x11-utils
+)
+# What the tests add: X servers and tools to drive and photograph the real
+# programs, the fuzzers' compiler and runtime, chattr for unwritable files,
+# and the menu entries' checker.
+KADRO_PAQUETS_TESTS=(
+  xvfb xauth xdotool x11-apps imagemagick
+  e2fsprogs desktop-file-utils
   clang libclang-rt-14-dev
   hunspell hunspell-fr-classical wfrench
 )
 
+# installer_paquets PACKAGE...: installs those of them that are missing.
 installer_paquets() {
   local manquants=() p
-  for p in "${KADRO_PAQUETS[@]}" "$@"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || manquants+=("$p")
   done
   [ ${#manquants[@]} -eq 0 ] && return 0
@@ -23,7 +35,16 @@ installer_paquets() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}" >/dev/null
 }
 
-construire() {
-  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+configurer() { cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null; }
+
+# The two programs and the files beside them, nothing else.
+construire_jeu() {
+  configurer
+  cmake --build build -j"$(nproc)" --target kadro editeur kadro_fichiers
+}
+
+# Everything: programs, tests, benchmarks.
+construire_tout() {
+  configurer
   cmake --build build -j"$(nproc)"
 }

@@ -13,10 +13,11 @@ sans_affichage_refuse() {
   message=$(env -u DISPLAY "$LANCEUR" "$HARNAIS_DOSSIER/kadro" 2>&1) && return 1
   grep -q "No display" <<<"$message"
 }
+# The launcher says which display it opened.
 affichage_imbrique() {
   local i
   for i in $(seq 100); do
-    IMBRIQUE=$(pgrep -a Xephyr | awk '{ for (k = 2; k <= NF; ++k) if ($k ~ /^:[0-9]+$/) { print $k; exit } }' || true)
+    IMBRIQUE=$(sed -n 's/^KADRO on display \(:[0-9]*\),.*/\1/p' "$HARNAIS_ETAT/lanceur.log")
     [ -n "$IMBRIQUE" ] && DISPLAY="$IMBRIQUE" xdpyinfo 2>/dev/null | grep -q "dimensions: *800x600" && return 0
     sleep 0.1
   done
@@ -36,10 +37,10 @@ quitter_dans_l_affichage_imbrique() { DISPLAY="$IMBRIQUE" xdotool mousemove 48 5
 etape "the programs in a fresh folder" preparer_dossier "$BIN"
 etape "with no display the launcher says so and stops" sans_affichage_refuse
 etape "a 1024x768 X server" demarrer_affichage 1024x768
-SDL_AUDIODRIVER=dummy "$LANCEUR" "$HARNAIS_DOSSIER/kadro" >"$HARNAIS_ETAT/lanceur.log" 2>&1 &
+env -u KADRO_ECHELLE SDL_AUDIODRIVER=dummy "$LANCEUR" "$HARNAIS_DOSSIER/kadro" >"$HARNAIS_ETAT/lanceur.log" 2>&1 &
 HARNAIS_PID=$!
 etape "an 800x600 nested display is opened" affichage_imbrique
 etape "the title screen comes up inside it" titre_dans_l_affichage_imbrique
 etape "Quitter clicked inside it" quitter_dans_l_affichage_imbrique
 etape "the launcher ends with the game, code 0" attendre_fin 5 0
-etape "the nested display is closed" bash -c '! pgrep -x Xephyr >/dev/null'
+etape "the nested display is closed" bash -c "! pgrep -f '^Xephyr $IMBRIQUE ' >/dev/null"
