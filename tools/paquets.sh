@@ -13,7 +13,8 @@ KADRO_PAQUETS_JEU=(
 )
 # What the tests add: X servers and tools to drive and photograph the real
 # programs, the fuzzers' compiler and runtime, chattr for unwritable files,
-# and the menu entries' checker.
+# the menu entries' checker, and the French dictionaries that the word list is
+# checked against.
 KADRO_PAQUETS_TESTS=(
   xvfb xauth xdotool x11-apps imagemagick
   e2fsprogs desktop-file-utils
