@@ -77,6 +77,8 @@ QString Lignes(const Listes_perso_t& listes, std::size_t longueur) {
 }
 }  // namespace
 
+const QString TForm1::Texte_fichier_garde = QStringLiteral("Fichier illisible, laissé tel quel.");
+
 TForm1::TForm1(const QString& dossier) : Listes_perso(std::make_unique<Listes_perso_t>()) {
   Construire();
   FormCreate(dossier);
@@ -176,7 +178,13 @@ void TForm1::FormCreate(const QString& dossier) {
   try {
     if (Lire_perso(*Listes_perso, Total_perso)) Boite_message(this, QStringLiteral("Le fichier est vide!!"));
   } catch (const Erreur_es& e) {
-    // The window still opens, with empty lists and no counts.
+    // The window still opens, with empty lists and no counts. A file not
+    // read whole is the player's dictionary all the same: the editor keeps
+    // its hands off it, takes no word that it could not save, and says so.
+    Lecture_incomplete_ = true;
+    Label1->Legende(Texte_fichier_garde);
+    for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2)})
+      w->setEnabled(false);
     Boite_erreur(this, e);
     return;
   }
@@ -236,7 +244,12 @@ void TForm1::Selection_changee(QPlainTextEdit* liste) {
 void TForm1::Button2Click() {
   const QString choix = Panel1->Legende();
   if (choix.isEmpty()) return;
-  if (!Supprimer_mot(*Listes_perso, Total_perso, choix.toStdString())) {
+  // The lists show each byte of a word as one character; the pick goes back
+  // to the same bytes, accented letters included, whatever the file's text
+  // encoding. A character no byte shows is in no list.
+  const QByteArray octets = choix.toLatin1();
+  const bool un_octet_chacun = QString::fromLatin1(octets) == choix;
+  if (!un_octet_chacun || !Supprimer_mot(*Listes_perso, Total_perso, std::string_view(octets.constData(), std::size_t(octets.size())))) {
     Panel1->Legende(QStringLiteral("ERREUR"));
     return;
   }
@@ -244,17 +257,26 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Image1Click() {
-  try {
-    Ecrire_perso(*Listes_perso, Total_perso);
-  } catch (const Erreur_es& e) {
-    // The words stay in memory and the user can try again.
-    Boite_erreur(this, e);
-    return;
+  if (!Sortir()) return;
+  hide();
+}
+
+bool TForm1::Sortir() {
+  // A file that was not read whole stays as it is: writing the lists would
+  // put what was read, or nothing, in place of the player's words.
+  if (!Lecture_incomplete_) {
+    try {
+      Ecrire_perso(*Listes_perso, Total_perso);
+    } catch (const Erreur_es& e) {
+      // The words stay in memory and the user can try again.
+      Boite_erreur(this, e);
+      return false;
+    }
   }
   Sortie_faite = true;
   Info_->hide();
-  hide();
   emit Termine();
+  return true;
 }
 
 void TForm1::Label6Click() {
@@ -274,15 +296,32 @@ void TForm1::mouseMoveEvent(QMouseEvent* e) {
 
 bool TForm1::eventFilter(QObject* objet, QEvent* e) {
   if (e->type() == QEvent::MouseMove) FormMouseMove();
+  if (e->type() == QEvent::MouseButtonDblClick) {
+    // A double click picks the whole line: each line is one word, and a word
+    // with a blank, a hyphen or letters beyond A to Z is one word too.
+    for (QPlainTextEdit* liste : {RichEdit1, RichEdit2, RichEdit3})
+      if (objet == liste->viewport()) {
+        Choisir_ligne(liste, static_cast<QMouseEvent*>(e)->position().toPoint());
+        return true;
+      }
+  }
   return QWidget::eventFilter(objet, e);
 }
 
+void TForm1::Choisir_ligne(QPlainTextEdit* liste, QPoint position) {
+  QTextCursor curseur = liste->cursorForPosition(position);
+  curseur.movePosition(QTextCursor::StartOfBlock);
+  curseur.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  liste->setTextCursor(curseur);
+}
+
 void TForm1::closeEvent(QCloseEvent* e) {
-  // Closed by the desktop rather than through the exit picture: the program
-  // ends without writing the file, like a main window closed any other way.
-  if (!Sortie_faite) {
-    Info_->hide();
-    emit Termine();
+  // Closed by the desktop (Alt+F4, the end of the session) rather than
+  // through the exit picture: the words are saved the same way, and a failed
+  // save keeps the window open with its error box.
+  if (!Sortie_faite && !Sortir()) {
+    e->ignore();
+    return;
   }
   QWidget::closeEvent(e);
 }

@@ -29,6 +29,11 @@ public:
   TInfo* Info() const { return Info_.get(); }
   const Listes_perso_t& Listes() const { return *Listes_perso; }
   int32_t Total() const { return Total_perso; }
+  // True when `perso` could not be read whole at start: the file is then
+  // never written, and the window says so.
+  bool Lecture_incomplete() const { return Lecture_incomplete_; }
+  // The line the window shows in place of its caption of the total then.
+  static const QString Texte_fichier_garde;
 
   void Afficher_listes();
 
@@ -55,12 +60,17 @@ private:
   void Selection_changee(QPlainTextEdit* liste);
   void Label6MouseMove();
   void FormMouseMove();
+  // Saves and lets the program end; false, after the error box, when the
+  // save failed and the window must stay.
+  bool Sortir();
+  void Choisir_ligne(QPlainTextEdit* liste, QPoint position);
   QPlainTextEdit* Liste_mots(const char* nom, QPoint position);
   void Remplir(QPlainTextEdit* liste, QString& affiche, const QString& texte);
 
   std::unique_ptr<Listes_perso_t> Listes_perso;
   int32_t Total_perso = 0;
   bool Sortie_faite = false;
+  bool Lecture_incomplete_ = false;
   // What each list shows, 6 to 8 letters, one word a line.
   QString Textes_affiches[3];
 

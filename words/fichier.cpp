@@ -12,6 +12,7 @@
 
 namespace {
 Crochet_ecriture crochet_courant = nullptr;
+Crochet_lecture crochet_lecture_courant = nullptr;
 
 void etape(const char* nom) {
   if (crochet_courant) crochet_courant(nom);
@@ -63,6 +64,7 @@ void effacer_temporaires_abandonnes(const std::string& repertoire) {
 }  // namespace
 
 void Definir_crochet_ecriture(Crochet_ecriture crochet) { crochet_courant = crochet; }
+void Definir_crochet_lecture(Crochet_lecture crochet) { crochet_lecture_courant = crochet; }
 
 Fichier::Fichier(const std::string& chemin, int drapeaux) {
   do {
@@ -78,6 +80,9 @@ Fichier::~Fichier() {
 std::size_t Fichier::lire(char* tampon, std::size_t n) {
   std::size_t total = 0;
   while (total < n) {
+    if (crochet_lecture_courant) {
+      if (int numero = crochet_lecture_courant(lus_ + total)) throw Erreur_es::depuis_errno(numero);
+    }
     ssize_t lu = ::read(fd_, tampon + total, n - total);
     if (lu < 0) {
       if (errno == EINTR) continue;
@@ -86,6 +91,7 @@ std::size_t Fichier::lire(char* tampon, std::size_t n) {
     if (lu == 0) break;
     total += static_cast<std::size_t>(lu);
   }
+  lus_ += total;
   return total;
 }
 

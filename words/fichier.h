@@ -21,6 +21,7 @@ public:
 
 private:
   int fd_ = -1;
+  std::size_t lus_ = 0;  // bytes read so far
 };
 
 // Replaces the file at chemin with contenu, whole or not at all: the new
@@ -33,3 +34,9 @@ void Ecrire_atomique(const std::string& chemin, std::string_view contenu);
 // name, so that a test can fail or stop a save at a chosen point.
 using Crochet_ecriture = void (*)(const char* etape);
 void Definir_crochet_ecriture(Crochet_ecriture crochet);
+
+// Test hook: asked before each read with the number of bytes already read;
+// a non-zero answer fails that read with this system error number, so that
+// a test can break a file part-way through.
+using Crochet_lecture = int (*)(std::size_t deja_lus);
+void Definir_crochet_lecture(Crochet_lecture crochet);

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int Fin = -1;
+constexpr std::string_view Marque_ordre_utf8 = "\xEF\xBB\xBF";
 constexpr char Fin_de_texte = 0x1A;  // ends the text as the file's real end does
 
 // Bytes of a text file, from a file or from memory, with 0x1A as an end.
@@ -33,6 +34,13 @@ public:
     int c = regarder();
     if (c != Fin) ++pos_;
     return c;
+  }
+  // Skips the given bytes when the text goes on with them. Only for the
+  // start of the text, where the first fill holds them whole.
+  bool sauter(std::string_view octets) {
+    if (regarder() == Fin || donnees_.substr(pos_, octets.size()) != octets) return false;
+    pos_ += octets.size();
+    return true;
   }
 
 private:
@@ -98,6 +106,9 @@ void sauter_fin_de_ligne(Source& s) {
 Lecture_perso lire(Source& s, int32_t plafond,
                    const std::function<void(std::string_view)>& recevoir) {
   Lecture_perso r;
+  // Text editors put a byte order mark in front of the count; the game never
+  // writes one, and no count starts with these bytes.
+  s.sauter(Marque_ordre_utf8);
   r.compte = lire_compte(s);
   sauter_fin_de_ligne(s);
   int32_t n = r.compte < 0 ? 0 : r.compte;
@@ -116,6 +127,88 @@ Lecture_perso lire(Source& s, int32_t plafond,
     recevoir(mot);
   }
   return r;
+}
+
+// The letters of a word, as code points: UTF-8 when the bytes are UTF-8
+// with at least one letter beyond ASCII, else one byte a letter, read as the
+// Windows code page that hand-made files of the game used (Latin-1 with Œ, Š,
+// Ž and Ÿ in the bytes that Latin-1 leaves to control characters).
+std::u32string lettres_de(std::string_view octets) {
+  std::u32string utf8;
+  bool au_dela_ascii = false;
+  for (std::size_t i = 0; i < octets.size();) {
+    const auto o = static_cast<unsigned char>(octets[i]);
+    const int suite = o < 0x80 ? 0 : (o >= 0xC2 && o <= 0xDF) ? 1 : (o >= 0xE0 && o <= 0xEF) ? 2
+                    : (o >= 0xF0 && o <= 0xF4) ? 3 : -1;
+    bool valide = suite >= 0 && i + std::size_t(suite) < octets.size();
+    char32_t point = valide ? char32_t(suite == 0 ? o : o & (0x3F >> suite)) : 0;
+    for (int k = 1; valide && k <= suite; ++k) {
+      const auto c = static_cast<unsigned char>(octets[i + std::size_t(k)]);
+      valide = (c & 0xC0) == 0x80;
+      point = (point << 6) | (c & 0x3F);
+    }
+    // Overlong forms and surrogates are not UTF-8.
+    if (valide && suite == 2) valide = point >= 0x800 && (point < 0xD800 || point > 0xDFFF);
+    if (valide && suite == 3) valide = point >= 0x10000 && point <= 0x10FFFF;
+    if (!valide) {
+      au_dela_ascii = false;
+      break;
+    }
+    au_dela_ascii |= suite > 0;
+    utf8.push_back(point);
+    i += std::size_t(suite) + 1;
+  }
+  if (au_dela_ascii) return utf8;
+  std::u32string octet_a_octet;
+  for (char c : octets) {
+    const auto o = static_cast<unsigned char>(c);
+    switch (o) {
+      case 0x8A: octet_a_octet.push_back(U'\u0160'); break;  // Š
+      case 0x8C: octet_a_octet.push_back(U'\u0152'); break;  // Œ
+      case 0x8E: octet_a_octet.push_back(U'\u017D'); break;  // Ž
+      case 0x9A: octet_a_octet.push_back(U'\u0161'); break;  // š
+      case 0x9C: octet_a_octet.push_back(U'\u0153'); break;  // œ
+      case 0x9E: octet_a_octet.push_back(U'\u017E'); break;  // ž
+      case 0x9F: octet_a_octet.push_back(U'\u0178'); break;  // Ÿ
+      default: octet_a_octet.push_back(o); break;
+    }
+  }
+  return octet_a_octet;
+}
+
+// The capital letters A to Z that stand for one letter as the game's own
+// dictionary writes French words: no accents, ligatures in two letters.
+// Empty when the letter has no such writing.
+std::string_view sans_accent(char32_t l) {
+  static constexpr std::string_view Latin1[64] = {
+      // À Á Â Ã Ä Å Æ Ç
+      "A", "A", "A", "A", "A", "A", "AE", "C",
+      // È É Ê Ë Ì Í Î Ï
+      "E", "E", "E", "E", "I", "I", "I", "I",
+      // Ð Ñ Ò Ó Ô Õ Ö ×
+      "", "N", "O", "O", "O", "O", "O", "",
+      // Ø Ù Ú Û Ü Ý Þ ß
+      "O", "U", "U", "U", "U", "Y", "", "",
+      // à á â ã ä å æ ç
+      "A", "A", "A", "A", "A", "A", "AE", "C",
+      // è é ê ë ì í î ï
+      "E", "E", "E", "E", "I", "I", "I", "I",
+      // ð ñ ò ó ô õ ö ÷
+      "", "N", "O", "O", "O", "O", "O", "",
+      // ø ù ú û ü ý þ ÿ
+      "O", "U", "U", "U", "U", "Y", "", "Y",
+  };
+  static constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  if (l >= U'A' && l <= U'Z') return Alphabet.substr(l - U'A', 1);
+  if (l >= U'a' && l <= U'z') return Alphabet.substr(l - U'a', 1);
+  if (l >= 0xC0 && l <= 0xFF) return Latin1[l - 0xC0];
+  switch (l) {
+    case U'\u0152': case U'\u0153': return "OE";
+    case U'\u0160': case U'\u0161': return "S";
+    case U'\u017D': case U'\u017E': return "Z";
+    case U'\u0178': return "Y";
+    default: return {};
+  }
 }
 
 }  // namespace
@@ -184,13 +277,21 @@ bool Lire_perso(Listes_perso_t& listes, int32_t& total, const std::string& chemi
   }
   listes.vider();
   total = 0;
-  Lecture_perso r = Lire_fichier_perso(chemin, Sans_plafond, [&](std::string_view mot) {
-    if (!Listes_perso_t::longueur_valide(mot.size())) return;
-    int32_t& compte = listes.compte(mot.size());
-    if (compte >= Mots_par_liste_max) return;
-    ++compte;
-    listes.mot(mot.size(), compte) = std::string(mot);
-  });
+  Lecture_perso r;
+  try {
+    r = Lire_fichier_perso(chemin, Sans_plafond, [&](std::string_view mot) {
+      if (!Listes_perso_t::longueur_valide(mot.size())) return;
+      int32_t& compte = listes.compte(mot.size());
+      if (compte >= Mots_par_liste_max) return;
+      ++compte;
+      listes.mot(mot.size(), compte) = std::string(mot);
+    });
+  } catch (...) {
+    // Half a dictionary is no dictionary: the lists hold all of the file or
+    // nothing, so that nothing half read can be saved over the whole.
+    listes.vider();
+    throw;
+  }
   // The total counts the words the lists really hold, so that the next save
   // writes a count line that matches its word lines.
   total = listes.somme();
@@ -213,10 +314,25 @@ void Ecrire_perso(const Listes_perso_t& listes, int32_t total, const std::string
   Ecrire_atomique(chemin, Contenu_perso(listes, total));
 }
 
+std::string Mot_du_jeu(std::string_view mot) {
+  // The words the editor writes are already the game's.
+  bool capitales = true;
+  for (char c : mot) capitales = capitales && c >= 'A' && c <= 'Z';
+  if (capitales) return std::string(mot);
+  std::string jeu;
+  for (char32_t l : lettres_de(mot)) {
+    std::string_view capitales = sans_accent(l);
+    if (capitales.empty()) return {};
+    jeu += capitales;
+  }
+  return jeu;
+}
+
 std::array<int32_t, 3> Compter_perso(const std::string& chemin) {
   std::array<int32_t, 3> comptes{};
   Lire_fichier_perso(chemin, Sans_plafond, [&](std::string_view mot) {
-    if (Listes_perso_t::longueur_valide(mot.size())) ++comptes[Listes_perso_t::index(mot.size())];
+    const std::size_t longueur = Mot_du_jeu(mot).size();
+    if (Listes_perso_t::longueur_valide(longueur)) ++comptes[Listes_perso_t::index(longueur)];
   });
   return comptes;
 }
@@ -224,7 +340,7 @@ std::array<int32_t, 3> Compter_perso(const std::string& chemin) {
 int32_t Charger_perso(Table_mots_t& table, const std::string& chemin) {
   int slot = Nombre_mots_integres;
   Lecture_perso r = Lire_fichier_perso(chemin, Nombre_mots_perso_max, [&](std::string_view mot) {
-    table.mots[slot].assign(mot);
+    table.mots[slot] = Mot_du_jeu(mot);
     table.categories[slot] = Categorie_perso;
     ++slot;
   });

@@ -24,7 +24,8 @@ struct Lecture_perso {
   int32_t lus = 0;         // word lines that existed before the end of the file
 };
 
-// Reads the count and then `demandes` word lines, handing each to recevoir.
+// Reads the count, after a UTF-8 byte order mark if the file starts with
+// one, and then `demandes` word lines, handing each to recevoir.
 // Past the end of the file the missing lines are empty words: they are not
 // handed over (lus says where they begin). Raises Erreur_es.
 Lecture_perso Lire_fichier_perso(const std::string& chemin, int32_t plafond,
@@ -64,17 +65,27 @@ bool Supprimer_mot(Listes_perso_t& listes, int32_t& total, std::string_view mot)
 // The editor's load. Creates a missing file with the count line "0". Words
 // whose length is not 6, 7 or 8 and words beyond 10000 of a length are left
 // out. Returns true when the file is empty (its count is 0 or less), so that
-// the caller can say "Le fichier est vide!!".
+// the caller can say "Le fichier est vide!!". On failure the lists are left
+// empty and the error is raised: the file was not read whole.
 bool Lire_perso(Listes_perso_t& listes, int32_t& total, const std::string& chemin = "perso");
 
 // The editor's save, grouped by length; replaces the file whole or not at all.
 void Ecrire_perso(const Listes_perso_t& listes, int32_t total, const std::string& chemin = "perso");
 std::string Contenu_perso(const Listes_perso_t& listes, int32_t total);
 
-// Words of each length (6, 7, 8) of the whole file, with no cap.
+// A personal word as the game's entry can type it: small letters made
+// capitals, accents and ligatures written as the game's own dictionary writes
+// them (É as E, Œ as OE), read as UTF-8 or, failing that, one byte a letter.
+// Empty for a word with anything else (a blank, a dot, a digit, a hyphen):
+// no try could ever equal it.
+std::string Mot_du_jeu(std::string_view mot);
+
+// Words of each length (6, 7, 8) of the whole file, with no cap, each taken
+// as Mot_du_jeu gives it: the count agrees with the words the pool can draw.
 std::array<int32_t, 3> Compter_perso(const std::string& chemin = "perso");
 
 // Loads the personal words into the table after the built-in words, at most
-// 10000, category Categorie_perso; returns the number of slots used. Missing
-// lines become empty words.
+// 10000, category Categorie_perso, each as Mot_du_jeu gives it; returns the
+// number of slots used. Missing lines and words no try can type become empty
+// words, which no pool takes.
 int32_t Charger_perso(Table_mots_t& table = Table_mots, const std::string& chemin = "perso");

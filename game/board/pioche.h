@@ -12,7 +12,8 @@
 bool Categorie_admise(int32_t niveau, int32_t avec_perso, int32_t categorie);
 
 // Fills pioche[1 .. n] from table entries 0 .. taille_scan - 1, in table
-// order, and returns n. Position 0 is never used.
+// order, and returns n; only words of capitals A to Z are taken. Position 0
+// is never used.
 int Construire_pioche(const Table_mots_t& table, int taille_scan, int nombre_lettres, int32_t niveau,
                       int32_t avec_perso, std::vector<std::string>& pioche);
 

@@ -12,6 +12,9 @@
 #include "editor/info.h"
 #include "platform/controles.h"
 #include "platform/plateforme.h"
+#include "words/fichier.h"
+
+#include <cerrno>
 
 namespace {
 const QStringList Mots_depart{"MAISON", "JARDIN", "POMMIER", "PARAPLUI"};
@@ -275,14 +278,149 @@ private slots:
     QCOMPARE(b.legende("Panel2"), QStringLiteral("0 mots"));
   }
 
-  void fichierIllisibleAuDepart() {
-    Banc_editeur b(QByteArray("deux\r\nMAISON\r\n"));
+  // A file that cannot be read whole (a count line that is no number, a
+  // read that fails part-way) is the player's dictionary all the same: the
+  // editor says it leaves it as it is, takes no word, and writes nothing
+  // when it is left, through the exit picture or by the desktop.
+  void fichierIllisibleLaisseTelQuel_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<bool>("lecture_coupee");
+    QTest::addColumn<QString>("erreur");
+    QTest::addColumn<bool>("par_le_bureau");
+    QTest::newRow("count line of text") << QByteArray("deux\r\nMAISON\r\n") << false
+                                        << "Saisie numérique incorrecte." << false;
+    QTest::newRow("count line of text, closed by the desktop") << QByteArray("deux\r\nMAISON\r\n") << false
+                                                               << "Saisie numérique incorrecte." << true;
+    QTest::newRow("read failing part-way") << Fichier_perso(Mots_generes(12000, 7)) << true << "Erreur E/S 5." << false;
+    QTest::newRow("read failing part-way, closed by the desktop") << Fichier_perso(Mots_generes(12000, 7)) << true
+                                                                  << "Erreur E/S 5." << true;
+  }
+  void fichierIllisibleLaisseTelQuel() {
+    QFETCH(QByteArray, octets);
+    QFETCH(bool, lecture_coupee);
+    QFETCH(QString, erreur);
+    QFETCH(bool, par_le_bureau);
+    // 12000 words of 7 letters: the first read of 64 kB succeeds, the next fails.
+    if (lecture_coupee) Definir_crochet_lecture([](std::size_t deja_lus) { return deja_lus > 0 ? EIO : 0; });
+    Banc_editeur b(octets);
+    Definir_crochet_lecture(nullptr);
     QCOMPARE(b.boites.size(), 1);
     QCOMPARE(b.boites[0].genre, Genre_boite::Erreur);
-    QCOMPARE(b.boites[0].texte, QStringLiteral("Saisie numérique incorrecte."));
-    // The rest of the start-up is skipped: no counts shown.
+    QCOMPARE(b.boites[0].texte, erreur);
+    QVERIFY(b.form->Lecture_incomplete());
+    // One line in the window says so, and it fits in the window.
+    QCOMPARE(b.legende("Label1"), QStringLiteral("Fichier illisible, laissé tel quel."));
+    QVERIFY(b.controle("Label1")->geometry().right() < b.form->width());
     QCOMPARE(b.legende("Panel2"), QString());
-    QCOMPARE(b.lignes("RichEdit3"), QStringList());
+    QCOMPARE(b.lignes("RichEdit2"), QStringList());
+    QCOMPARE(b.form->Total(), 0);
+    // No word can be added to a dictionary that cannot be saved.
+    QVERIFY(!b.controle("Edit1")->isEnabled());
+    QVERIFY(!b.controle("Button1")->isEnabled());
+    ajouter(b, QStringLiteral("abricot"));
+    QCOMPARE(b.lignes("RichEdit2"), QStringList());
+    QCOMPARE(b.form->Total(), 0);
+    // The player can still leave, and the file is as it was.
+    b.form->show();
+    QSignalSpy fin(b.form.get(), &TForm1::Termine);
+    if (par_le_bureau) QVERIFY(b.form->close());
+    else QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QCOMPARE(fin.size(), 1);
+    QVERIFY(!b.form->isVisible());
+    QCOMPARE(b.boites.size(), 1);
+    QCOMPARE(test::lire(b.chemin_perso()), octets);
+  }
+
+  // A mark of byte order in front of the count, as text editors add it, is
+  // read past; the save writes the words without it.
+  void marqueDOrdreAuDebut() {
+    Banc_editeur b(QByteArray("\xEF\xBB\xBF") + Fichier_perso({"POMMIER", "MAISON"}));
+    QVERIFY(b.boites.isEmpty());
+    QVERIFY(!b.form->Lecture_incomplete());
+    QCOMPARE(b.legende("Label1"), QStringLiteral("Il y a actuellement dans le fichier :"));
+    QCOMPARE(b.lignes("RichEdit3"), QStringList({"MAISON"}));
+    QCOMPARE(b.lignes("RichEdit2"), QStringList({"POMMIER"}));
+    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QCOMPARE(test::lire(b.chemin_perso()), QByteArray("2\r\nMAISON\r\nPOMMIER\r\n"));
+  }
+
+  // Words that a hand-made file holds with accents, in a one-byte encoding
+  // or in UTF-8: each shows a byte a character, in the list of its number of
+  // bytes, and a double click then the second Ok deletes exactly that word.
+  void suppressionDeMotsAccentues_data() {
+    QTest::addColumn<QByteArray>("mot");
+    QTest::addColumn<QString>("liste");
+    QTest::addColumn<QString>("vu");
+    QTest::newRow("Latin-1") << QByteArray("\xC9" "COLES") << "RichEdit3" << QString::fromLatin1("\xC9" "COLES");
+    QTest::newRow("UTF-8") << QByteArray("\xC3\x89" "COLIER") << "RichEdit1"
+                           << QString::fromLatin1("\xC3\x89" "COLIER");
+    QTest::newRow("UTF-8, two accents") << QByteArray("\xC3\xA9l\xC3\xA8ve") << "RichEdit2"
+                                        << QString::fromLatin1("\xC3\xA9l\xC3\xA8ve");
+  }
+  void suppressionDeMotsAccentues() {
+    QFETCH(QByteArray, mot);
+    QFETCH(QString, liste);
+    QFETCH(QString, vu);
+    const QByteArray nom = liste.toLatin1();
+    Banc_editeur b("3\r\nMAISON\r\n" + mot + "\r\nPOMMIER\r\n");
+    QVERIFY(b.lignes(nom.constData()).contains(vu));
+    const int ligne = int(b.lignes(nom.constData()).indexOf(vu));
+    double_cliquer(b, nom.constData(), ligne);
+    QCOMPARE(b.legende("Panel1"), vu);
+    QTest::mouseClick(b.controle<QPushButton>("Button2"), Qt::LeftButton);
+    QCOMPARE(b.legende("Panel1"), QString());
+    QVERIFY(!b.lignes(nom.constData()).contains(vu));
+    QCOMPARE(b.form->Total(), 2);
+    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QCOMPARE(test::lire(b.chemin_perso()), QByteArray("2\r\nMAISON\r\nPOMMIER\r\n"));
+  }
+
+  // A double click picks the whole line, a word with a blank or a hyphen too.
+  void doubleClicPrendLaLigne() {
+    Banc_editeur b(Fichier_perso({"MAI SON", "PORTE-A", "JARDIN"}));
+    double_cliquer(b, "RichEdit2", 0);
+    QCOMPARE(b.legende("Panel1"), QStringLiteral("MAI SON"));
+    double_cliquer(b, "RichEdit2", 1);
+    QCOMPARE(b.legende("Panel1"), QStringLiteral("PORTE-A"));
+    QTest::mouseClick(b.controle<QPushButton>("Button2"), Qt::LeftButton);
+    QCOMPARE(b.lignes("RichEdit2"), QStringList({"MAI SON"}));
+  }
+
+  // Closed by the desktop (Alt+F4, the end of the session): the words are
+  // saved as through the exit picture.
+  void fermetureParLeBureauSauve() {
+    Banc_editeur b(Fichier_perso(Mots_depart));
+    b.form->show();
+    QSignalSpy fin(b.form.get(), &TForm1::Termine);
+    ajouter(b, QStringLiteral("abricot"));
+    QVERIFY(b.form->close());
+    QCOMPARE(fin.size(), 1);
+    QVERIFY(!b.form->isVisible());
+    QVERIFY(b.boites.isEmpty());
+    QCOMPARE(test::lire(b.chemin_perso()),
+             QByteArray("5\r\nMAISON\r\nJARDIN\r\nPOMMIER\r\nABRICOT\r\nPARAPLUI\r\n"));
+  }
+
+  void fermetureParLeBureauRefuseeGardeLaFenetre() {
+    Banc_editeur b(Fichier_perso(Mots_depart));
+    if (!test::rendre_inalterable(b.chemin_perso())) QSKIP("this file system cannot make a file unwritable");
+    b.form->show();
+    QSignalSpy fin(b.form.get(), &TForm1::Termine);
+    ajouter(b, QStringLiteral("abricot"));
+    const bool ferme = b.form->close();
+    test::rendre_inalterable(b.chemin_perso(), false);
+    QVERIFY(!ferme);
+    QCOMPARE(b.boites.size(), 1);
+    QCOMPARE(b.boites[0].genre, Genre_boite::Erreur);
+    QCOMPARE(b.boites[0].texte, QStringLiteral("Accès au fichier refusé."));
+    QCOMPARE(fin.size(), 0);
+    QVERIFY(b.form->isVisible());
+    QCOMPARE(test::lire(b.chemin_perso()), Fichier_perso(Mots_depart));
+    // Once the file takes writes again, the next close saves and ends.
+    QVERIFY(b.form->close());
+    QCOMPARE(fin.size(), 1);
+    QCOMPARE(test::lire(b.chemin_perso()),
+             QByteArray("5\r\nMAISON\r\nJARDIN\r\nPOMMIER\r\nABRICOT\r\nPARAPLUI\r\n"));
   }
 
   void sortieSansChangementRegroupe() {

@@ -27,6 +27,7 @@ struct Attendu {
 std::optional<Attendu> lire_simplement(std::string_view o, int32_t plafond) {
   auto fin_texte = o.find('\x1A');
   if (fin_texte != std::string_view::npos) o = o.substr(0, fin_texte);
+  if (o.substr(0, 3) == "\xEF\xBB\xBF") o.remove_prefix(3);
   std::size_t i = 0;
   auto blanc = [&](std::size_t k) { return static_cast<unsigned char>(o[k]) <= 0x20; };
   while (i < o.size() && blanc(i)) ++i;
@@ -124,8 +125,10 @@ bool lire_par_fichier(const std::string& chemin, const Attendu& attendu) {
 #elif KADRO_USAGE == USAGE_COMPTE
     auto comptes = Compter_perso(chemin);
     std::array<int32_t, 3> attendus{};
-    for (const auto& m : attendu.mots)
-      if (Listes_perso_t::longueur_valide(m.size())) ++attendus[m.size() - 6];
+    for (const auto& m : attendu.mots) {
+      const std::string jeu = Mot_du_jeu(m);
+      if (Listes_perso_t::longueur_valide(jeu.size())) ++attendus[jeu.size() - 6];
+    }
     fuzz::exiger(comptes == attendus, "settings count");
 #else
     static auto table = std::make_unique<Table_mots_t>();
@@ -136,7 +139,8 @@ bool lire_par_fichier(const std::string& chemin, const Attendu& attendu) {
       std::size_t s = std::size_t(Nombre_mots_integres + k);
       const std::string vide;
       const std::string& mot = std::size_t(k) < attendu.mots.size() ? attendu.mots[std::size_t(k)] : vide;
-      fuzz::exiger(table->mots[s] == mot, "pool: word");
+      fuzz::exiger(table->mots[s] == Mot_du_jeu(mot), "pool: word");
+      for (char c : table->mots[s]) fuzz::exiger(c >= 'A' && c <= 'Z', "pool: only capitals A to Z");
       fuzz::exiger(table->categories[s] == Categorie_perso, "pool: category");
     }
 #endif

@@ -16,7 +16,7 @@ std::unique_ptr<Table_mots_t> petite_table() {
   t->mots[3] = "BALCON", t->categories[3] = Categorie_courant;
   t->mots[4] = "CHATON", t->categories[4] = 2;  // a category no list uses
   t->mots[Nombre_mots_integres] = "MAISON", t->categories[Nombre_mots_integres] = Categorie_perso;
-  t->mots[Nombre_mots_integres + 1] = "perso!", t->categories[Nombre_mots_integres + 1] = Categorie_perso;
+  t->mots[Nombre_mots_integres + 1] = "CERISE", t->categories[Nombre_mots_integres + 1] = Categorie_perso;
   t->mots[Nombre_mots_integres + 2] = "VOITURE", t->categories[Nombre_mots_integres + 2] = Categorie_perso;
   return t;
 }
@@ -38,14 +38,14 @@ private slots:
     QTest::addColumn<int>("avec");
     QTest::addColumn<QStringList>("attendu");
     QTest::newRow("facile sans") << 1 << 2 << QStringList{"MAISON", "BALCON"};
-    QTest::newRow("facile avec") << 1 << 1 << QStringList{"MAISON", "BALCON", "MAISON", "perso!"};
+    QTest::newRow("facile avec") << 1 << 1 << QStringList{"MAISON", "BALCON", "MAISON", "CERISE"};
     QTest::newRow("difficile sans") << 2 << 2 << QStringList{"JARDIN"};
-    QTest::newRow("difficile avec") << 2 << 1 << QStringList{"JARDIN", "MAISON", "perso!"};
+    QTest::newRow("difficile avec") << 2 << 1 << QStringList{"JARDIN", "MAISON", "CERISE"};
     QTest::newRow("complet sans") << 3 << 2 << QStringList{"MAISON", "JARDIN", "BALCON"};
     QTest::newRow("complet avec: every category") << 3 << 1
-                                                  << QStringList{"MAISON", "JARDIN", "BALCON", "CHATON", "MAISON", "perso!"};
-    QTest::newRow("perso avec") << 4 << 1 << QStringList{"MAISON", "perso!"};
-    QTest::newRow("perso sans") << 4 << 2 << QStringList{"MAISON", "perso!"};
+                                                  << QStringList{"MAISON", "JARDIN", "BALCON", "CHATON", "MAISON", "CERISE"};
+    QTest::newRow("perso avec") << 4 << 1 << QStringList{"MAISON", "CERISE"};
+    QTest::newRow("perso sans") << 4 << 2 << QStringList{"MAISON", "CERISE"};
     QTest::newRow("level 0") << 0 << 1 << QStringList{};
     QTest::newRow("level 5") << 5 << 2 << QStringList{};
   }
@@ -65,6 +65,21 @@ private slots:
     // Words left by an earlier, longer load lie outside the scan.
     QCOMPARE(pool(*t, Nombre_mots_integres + 1, 6, 4, 1), QStringList{"MAISON"});
     QCOMPARE(pool(*t, Nombre_mots_integres + 3, 7, 3, 1), (QStringList{"FENETRE", "VOITURE"}));
+  }
+
+  // A word the entry cannot type never enters the pool, wherever it stands
+  // in the table: "M....." would even be found at its first row, its dots
+  // being the empty cells.
+  void motsIntapablesHorsDeLaPioche() {
+    auto t = std::make_unique<Table_mots_t>();
+    const char* mots[] = {"M.....", "MAIS0N", "MAI ON", "maison", "\xC9" "COLES", "MAISON"};
+    int i = 0;
+    for (const char* m : mots) {
+      t->mots[i] = m, t->categories[i] = Categorie_courant;
+      t->mots[Nombre_mots_integres + i] = m, t->categories[Nombre_mots_integres + i] = Categorie_perso;
+      ++i;
+    }
+    QCOMPARE(pool(*t, Nombre_mots_integres + i, 6, 3, 1), (QStringList{"MAISON", "MAISON"}));
   }
 
   void tirageUniforme() {

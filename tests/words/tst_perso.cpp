@@ -3,8 +3,11 @@
 // replaces the file whole or not at all.
 #include <QtTest>
 
+#include <cerrno>
+
 #include "outils_test.h"
 #include "words/erreur_es.h"
+#include "words/fichier.h"
 #include "words/perso.h"
 
 namespace {
@@ -58,6 +61,14 @@ private slots:
     QTest::newRow("blanks belong to the word") << QByteArray("1\r\n MAI SON \r\n") << 1 << QStringList{" MAI SON "};
     QTest::newRow("CR without LF") << QByteArray("2\rMAISON\rJARDIN\r") << 2 << QStringList{"MAISON", "JARDIN"};
     QTest::newRow("no final line end") << QByteArray("1\r\nMAISON") << 1 << QStringList{"MAISON"};
+    // A byte order mark, as text editors put in front of the first line.
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF" "2\r\nMAISON\r\nJARDIN\r\n") << 2
+                                     << QStringList{"MAISON", "JARDIN"};
+    QTest::newRow("byte order mark alone") << QByteArray("\xEF\xBB\xBF") << 0 << QStringList{};
+    QTest::newRow("byte order mark before blanks") << QByteArray("\xEF\xBB\xBF\r\n 1\r\nMAISON\r\n") << 1
+                                                   << QStringList{"MAISON"};
+    QTest::newRow("mark inside a word line is the word's") << QByteArray("1\r\n\xEF\xBB\xBFMAISON\r\n") << 1
+                                                           << QStringList{QString::fromLatin1("\xEF\xBB\xBFMAISON")};
   }
   void reglesDeLecture() {
     QFETCH(QByteArray, octets);
@@ -75,6 +86,10 @@ private slots:
     QTest::newRow("sign alone") << QByteArray("-\r\n");
     QTest::newRow("2^31") << QByteArray("2147483648\r\n");
     QTest::newRow("very long number") << QByteArray(5000, '9');
+    // Only one mark, and only at the very start.
+    QTest::newRow("two byte order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "1\r\nMAISON\r\n");
+    QTest::newRow("mark after a blank") << QByteArray(" \xEF\xBB\xBF" "1\r\nMAISON\r\n");
+    QTest::newRow("half a mark") << QByteArray("\xEF\xBB" "1\r\nMAISON\r\n");
   }
   void compteIncorrect() {
     QFETCH(QByteArray, octets);
@@ -252,6 +267,85 @@ private slots:
     QVERIFY(QFile::exists(".kadro-recent"));
     QVERIFY(QFile::exists(".autre-fichier"));
     QCOMPARE(test::lire("perso"), QByteArray("0\r\n"));
+  }
+
+  // Every reader of the file takes a mark in front of the count; the
+  // editor's next save writes the words without it.
+  void marqueDOrdreDansLesTroisLecteurs() {
+    test::Dossier_de_travail dossier;
+    test::ecrire("perso", "\xEF\xBB\xBF" "3\r\nMAISON\r\nJARDINS\r\nBALLON\r\n");
+    auto comptes = Compter_perso();
+    QCOMPARE(comptes, (std::array<int32_t, 3>{2, 1, 0}));
+    auto table = std::make_unique<Table_mots_t>();
+    QCOMPARE(Charger_perso(*table), 3);
+    QCOMPARE(QString::fromStdString(table->mots[Nombre_mots_integres]), QString("MAISON"));
+    auto listes = std::make_unique<Listes_perso_t>();
+    int32_t total = 0;
+    QVERIFY(!Lire_perso(*listes, total));
+    QCOMPARE(total, 3);
+    Ecrire_perso(*listes, total);
+    QCOMPARE(test::lire("perso"), QByteArray("3\r\nMAISON\r\nBALLON\r\nJARDINS\r\n"));
+  }
+
+  // A read that fails part-way leaves the editor's lists empty and its total
+  // 0, never words in the lists behind a total of 0.
+  void lectureCoupeeLaisseLesListesVides() {
+    test::Dossier_de_travail dossier;
+    test::ecrire("perso", fichier_de(20000));  // 160 kB: more than one read
+    Definir_crochet_lecture([](std::size_t deja_lus) { return deja_lus > 0 ? EIO : 0; });
+    auto listes = std::make_unique<Listes_perso_t>();
+    int32_t total = 0;
+    const QString e = erreur_de([&] { Lire_perso(*listes, total); });
+    Definir_crochet_lecture(nullptr);
+    QCOMPARE(e, QString("Erreur E/S 5"));
+    QCOMPARE(listes->comptes, (std::array<int32_t, 3>{0, 0, 0}));
+    QCOMPARE(total, 0);
+    QVERIFY(listes->mot(6, 1).empty());
+    // Read whole, the same file fills the list.
+    QVERIFY(!Lire_perso(*listes, total));
+    QCOMPARE(listes->compte(6), Mots_par_liste_max);
+  }
+
+  void motDuJeu_data() {
+    QTest::addColumn<QByteArray>("mot");
+    QTest::addColumn<QByteArray>("jeu");
+    QTest::newRow("capitals") << QByteArray("MAISON") << QByteArray("MAISON");
+    QTest::newRow("small letters") << QByteArray("maison") << QByteArray("MAISON");
+    QTest::newRow("Latin-1 accent") << QByteArray("\xC9" "COLES") << QByteArray("ECOLES");
+    QTest::newRow("UTF-8 accent") << QByteArray("\xC3\x89" "COLES") << QByteArray("ECOLES");
+    QTest::newRow("UTF-8 small accents") << QByteArray("\xC3\xA9l\xC3\xA8ve") << QByteArray("ELEVE");
+    QTest::newRow("Latin-1 cedilla") << QByteArray("GAR\xC7ON") << QByteArray("GARCON");
+    QTest::newRow("UTF-8 ligature") << QByteArray("C\xC5\x92URS") << QByteArray("COEURS");
+    QTest::newRow("Windows ligature byte") << QByteArray("S\x9C" "URS") << QByteArray("SOEURS");
+    QTest::newRow("Latin-1 ligature") << QByteArray("\xC6THER") << QByteArray("AETHER");
+    QTest::newRow("dots") << QByteArray("M.....") << QByteArray();
+    QTest::newRow("digit") << QByteArray("MAIS0N") << QByteArray();
+    QTest::newRow("blank inside") << QByteArray("MAI SON") << QByteArray();
+    QTest::newRow("trailing blank") << QByteArray("MAISON ") << QByteArray();
+    QTest::newRow("hyphen") << QByteArray("PORTE-A") << QByteArray();
+    QTest::newRow("LF inside") << QByteArray("MAI\nSON") << QByteArray();
+    QTest::newRow("letter of no French word") << QByteArray("\xC3\x9E" "ORSEN") << QByteArray();
+    QTest::newRow("other script") << QByteArray("\xD0\x9C\xD0\x90\xD0\x98") << QByteArray();
+    QTest::newRow("broken UTF-8 read byte by byte") << QByteArray("\xC3" "COLES") << QByteArray("ACOLES");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+  }
+  void motDuJeu() {
+    QFETCH(QByteArray, mot);
+    QFETCH(QByteArray, jeu);
+    QCOMPARE(QByteArray::fromStdString(Mot_du_jeu(std::string_view(mot.constData(), mot.size()))), jeu);
+  }
+
+  // The count and the pool take the same words: accents folded, and nothing
+  // the entry cannot type.
+  void compteEtPiocheSansMotsIntapables() {
+    test::Dossier_de_travail dossier;
+    test::ecrire("perso", "7\r\n\xC9" "COLES\r\n\xC3\x89" "COLIER\r\nM.....\r\nMAIS0N\r\nMAI SON\r\nfraise\r\nJARDINS\r\n");
+    QCOMPARE(Compter_perso(), (std::array<int32_t, 3>{2, 2, 0}));
+    auto table = std::make_unique<Table_mots_t>();
+    QCOMPARE(Charger_perso(*table), 7);
+    QStringList mots;
+    for (int k = 0; k < 7; ++k) mots << QString::fromStdString(table->mots[Nombre_mots_integres + k]);
+    QCOMPARE(mots, (QStringList{"ECOLES", "ECOLIER", "", "", "", "FRAISE", "JARDINS"}));
   }
 
   void persoEstUnDossier() {
