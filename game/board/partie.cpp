@@ -67,8 +67,14 @@ bool TForm_jeu6::Nouvelle_partie() {
     w->hide();
   bool pret = false;
   try {
-    pret = Preparer_pioche() && Taille_pioche > 0;
-    if (!pret) Boite_message(this, QStringLiteral("Il n'y a aucun mot!!"));
+    // Settings the board cannot play are not an empty dictionary: each says
+    // what stops the match.
+    if (!Preparer_pioche())
+      Boite_message(this, QStringLiteral("Réglages incorrects : temps ou nombre de lettres."));
+    else if (Taille_pioche <= 0)
+      Boite_message(this, QStringLiteral("Il n'y a aucun mot!!"));
+    else
+      pret = true;
   } catch (const Erreur_es& e) {
     Boite_erreur(this, e);
   }

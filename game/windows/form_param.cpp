@@ -190,6 +190,20 @@ void TForm_param::FormCreate() {
   } catch (const std::exception& e) {
     Boite_erreur(nullptr, QString::fromUtf8(e.what()));
   }
+  Temps_et_son_valides();
+}
+
+void TForm_param::Temps_et_son_valides() {
+  // Whatever was read, or if nothing was, the window shows a time per try and
+  // a sound that the board can play with, and confirms what it shows: a time
+  // not in the bar's table is the bar's own position, a sound neither on nor
+  // off the selected button's ("Non" when none is).
+  if (Position_intervalle(Intervalle) < 0) {
+    Intervalle = Intervalle_position(TrackBar1->value());
+    Label2->Legende(Texte_position(TrackBar1->value()));
+  }
+  if (!Radio_oui->isChecked() && !Radio_non->isChecked()) Radio_non->setChecked(true);
+  if (Son != 1 && Son != 2) Son = Radio_oui->isChecked() ? 1 : 2;
 }
 
 int32_t TForm_param::niveau_choisi() const {
@@ -282,6 +296,7 @@ void TForm_param::Image1Click() {
     Boite_message(this, QStringLiteral("Il n'y a aucun mot!!"));
     return;
   }
+  Temps_et_son_valides();
   // The reserved bytes stay as last read.
   Image_reglages.Son = Son;
   Image_reglages.Nombre_lettres = Nombre_lettres;

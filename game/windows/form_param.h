@@ -76,6 +76,7 @@ protected:
 private:
   void construire();
   void FormCreate();
+  void Temps_et_son_valides();
   int32_t niveau_choisi() const;
   int32_t lettres_choisies() const;
 };

@@ -152,22 +152,27 @@ private slots:
   // match: the player hears why and is back on the setup screen.
   void departImpossible_data() {
     QTest::addColumn<int>("lettres");
+    QTest::addColumn<int>("intervalle");
     QTest::addColumn<int>("niveau");
     QTest::addColumn<bool>("sans_data");
     QTest::addColumn<QString>("message");
-    QTest::newRow("9 letters") << 9 << 1 << false << "Il n'y a aucun mot!!";
-    QTest::newRow("0 letters") << 0 << 1 << false << "Il n'y a aucun mot!!";
-    QTest::newRow("empty pool") << 7 << 1 << false << "Il n'y a aucun mot!!";
-    QTest::newRow("level 4 without personal words") << 6 << 4 << false << "Il n'y a aucun mot!!";
-    QTest::newRow("no data") << 6 << 1 << true << "Fichier introuvable.";
+    const QString reglages = QStringLiteral("Réglages incorrects : temps ou nombre de lettres.");
+    QTest::newRow("9 letters") << 9 << 300 << 1 << false << reglages;
+    QTest::newRow("0 letters") << 0 << 300 << 1 << false << reglages;
+    QTest::newRow("interval 0") << 6 << 0 << 1 << false << reglages;
+    QTest::newRow("negative interval") << 7 << -50 << 1 << false << reglages;
+    QTest::newRow("empty pool") << 7 << 300 << 1 << false << "Il n'y a aucun mot!!";
+    QTest::newRow("level 4 without personal words") << 6 << 300 << 4 << false << "Il n'y a aucun mot!!";
+    QTest::newRow("no data") << 6 << 300 << 1 << true << "Fichier introuvable.";
   }
   void departImpossible() {
     QFETCH(int, lettres);
+    QFETCH(int, intervalle);
     QFETCH(int, niveau);
     QFETCH(bool, sans_data);
     QFETCH(QString, message);
     Banc banc;
-    banc.Ecrire_data(lettres, 300, 1, niveau, 2);
+    banc.Ecrire_data(lettres, intervalle, 1, niveau, 2);
     if (sans_data) QFile::remove(banc.dossier.filePath("data"));
     banc.jeu->show();
     QCOMPARE(banc.boites, QStringList{message});
@@ -175,6 +180,38 @@ private slots:
     QVERIFY(!banc.jeu->Saisie_ouverte);
     QVERIFY(banc.jeu->Label1->text().isEmpty());
     QTRY_VERIFY(!banc.jeu->isVisible());
+  }
+
+  // A personal dictionary of words no try can type ("M....." would even be
+  // found at its first row, its dots being the empty cells, and the board
+  // would show it and draw again from inside that drawing) gives no word.
+  void motsIntapablesNeSontPasTires() {
+    Banc banc;
+    banc.ok_auto = false;
+    banc.Ecrire_data(6, 300, 1, 4, 1);
+    test::ecrire(banc.dossier.filePath("perso"), "3\r\nM.....\r\nMAI ON\r\nMAIS0N\r\n");
+    int pauses = -1;
+    QTimer::singleShot(300, banc.jeu.get(), [&] {
+      pauses = banc.jeu->Pauses().pauses_en_cours();
+      banc.jeu->Arreter_partie();
+    });
+    banc.jeu->show();
+    QTRY_VERIFY(pauses >= 0);
+    QCOMPARE(pauses, 0);
+    QCOMPARE(banc.boites, QStringList{"Il n'y a aucun mot!!"});
+    QCOMPARE(banc.jeu->Taille_pioche, 0);
+  }
+
+  // Personal words with accents or small letters are played as typed.
+  void motPersoAccentuePlieEtTrouve() {
+    Banc banc;
+    banc.Ecrire_data(6, 300, 1, 4, 1);
+    test::ecrire(banc.dossier.filePath("perso"), "1\r\n\xC3\xA9" "coles\r\n");
+    banc.jeu->show();
+    QCOMPARE(banc.boites, QStringList());
+    QCOMPARE(banc.ligne(1), QString("E....."));
+    banc.essai("ECOLES");
+    QCOMPARE(banc.jeu->Score_joueur1, 1);
   }
 
   void sansSonRienNeJoue() {

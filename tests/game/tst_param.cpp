@@ -359,17 +359,17 @@ private slots:
     QCOMPARE(banc.lire_data(), data(1, 6, 300, 4, 1));
   }
 
-  // Without `data` the controls stay as designed and nothing is counted;
-  // choosing and confirming creates the file.
+  // Without `data` the length and level stay unchosen and nothing is
+  // counted; choosing and confirming creates the file.
   void dataManquant() {
     const QByteArray p = perso(0, 2, 0);
     Banc_param banc(nullptr, &p);
     auto& f = *banc.fenetre;
     QCOMPARE(banc.boites, QStringList{"E:Fichier introuvable."});
-    for (auto* r : f.findChildren<QRadioButton*>()) QVERIFY2(!r->isChecked(), qPrintable(r->objectName()));
+    for (auto* r : f.findChildren<QRadioButton*>())
+      QVERIFY2(r->isChecked() == (r == f.Radio_non), qPrintable(r->objectName()));
     QVERIFY(!f.Check_perso->isChecked());
     QCOMPARE(f.Label_nombre->text(), QString());
-    QCOMPARE(f.Label2->text(), QString());
     QCOMPARE(Mots_disponibles, 0);
     f.show();
     QCOMPARE(f.Label_nombre->text(), QString("0 mot"));
@@ -388,6 +388,50 @@ private slots:
     QCOMPARE(champ(ecrit, 4), 7);
     QCOMPARE(champ(ecrit, 12), Niveau_complet);
     QCOMPARE(ecrit.mid(20), QByteArray(20, '\0'));
+  }
+
+  // Whatever start-up could read, the window shows a time per try and a
+  // sound, and what it confirms is what it shows: never an interval of 0,
+  // which no match can be played with.
+  void tempsEtSonToujoursValides_data() {
+    QTest::addColumn<bool>("avec_data");
+    QTest::addColumn<QByteArray>("contenu_data");
+    QTest::addColumn<QByteArray>("contenu_perso");
+    QTest::addColumn<QString>("boite");
+    QTest::newRow("perso unreadable, data left unread") << true << data(1, 6, 300, 1, 2) << QByteArray("deux\r\n")
+                                                       << "E:Saisie numérique incorrecte.";
+    QTest::newRow("perso missing") << true << data(1, 6, 300, 1, 2) << QByteArray("<absent>") << "E:Fichier introuvable.";
+    QTest::newRow("data missing") << false << QByteArray() << perso(1, 0, 0) << "E:Fichier introuvable.";
+    QTest::newRow("interval and sound in no table") << true << data(0, 6, 250, 1, 2) << perso(1, 0, 0) << QString();
+  }
+  void tempsEtSonToujoursValides() {
+    QFETCH(bool, avec_data);
+    QFETCH(QByteArray, contenu_data);
+    QFETCH(QByteArray, contenu_perso);
+    QFETCH(QString, boite);
+    const bool avec_perso = contenu_perso != "<absent>";
+    Banc_param banc(avec_data ? &contenu_data : nullptr, avec_perso ? &contenu_perso : nullptr);
+    auto& f = *banc.fenetre;
+    QCOMPARE(banc.boites, boite.isEmpty() ? QStringList() : QStringList{boite});
+    QCOMPARE(f.TrackBar1->value(), 0);
+    QCOMPARE(f.Label2->text(), QString("5 secondes"));
+    QVERIFY(f.Radio_non->isChecked());
+    QVERIFY(!f.Radio_oui->isChecked());
+    f.show();
+    cliquer(f.RadioButton1);
+    cliquer(f.Radio_facile);
+    QTest::mouseClick(f.Image1, Qt::LeftButton);
+    QVERIFY(!f.isVisible());
+    const QByteArray ecrit = banc.lire_data();
+    QCOMPARE(champ(ecrit, 0), 2);
+    QCOMPARE(champ(ecrit, 8), 50);
+    // The same from the bar's other end.
+    f.show();
+    f.TrackBar1->setValue(5);
+    cliquer(f.Radio_oui);
+    QTest::mouseClick(f.Image1, Qt::LeftButton);
+    QCOMPARE(champ(banc.lire_data(), 0), 1);
+    QCOMPARE(champ(banc.lire_data(), 8), 600);
   }
 
   // A failure on `perso` leaves `data` unread.
