@@ -240,20 +240,13 @@ class Sources:
         modules = os.path.join(dossier, "node_modules")
         zx = os.path.join(modules, "@zxcvbn-ts", "language-fr", "src")
 
-        # The vocabulary: lower-case entries of wfrench; capitalised entries
-        # are names, noted to tell which words also exist as names.
+        # The vocabulary: lower-case entries of wfrench (it has no others).
         with open(VOCABULAIRE, encoding="utf-8") as f:
             entrees = [ligne.strip() for ligne in f]
         elisions = {m[:-1] for m in entrees if m.endswith("'")}
-        self.avec_majuscule = set()
         orthographes = set()
         for mot in entrees:
-            if not mot:
-                continue
-            if not mot[0].islower():
-                cle = sans_accents(mot)
-                if cle is not None:
-                    self.avec_majuscule.add(cle)
+            if not mot or not mot[0].islower():
                 continue
             # Elided forms listed without their apostrophe (AUJOURD, LORSQU);
             # no French word ends in QU.
@@ -296,8 +289,10 @@ class Sources:
         self.essentiels = lire_liste("essentiels.txt")
         self.decisions = lire_decisions()
 
-        # Everything hunspell has to read, in one batch.
+        # Everything hunspell has to read, in one batch; each spelling is
+        # also read with a capital, to tell the words that are also names.
         a_lire = set(orthographes)
+        a_lire.update(capitale(m) for m in orthographes)
         for mot in self.sous_titres + self.wikipedia + self.grossiers_paquet + \
                 self.grossiers_projet:
             if re.fullmatch(r"[a-zà-ÿœæ]+", mot):
@@ -305,6 +300,9 @@ class Sources:
                 a_lire.add(ligatures(mot))
         self.lectures = analyser(a_lire)
         self.orthographes = orthographes
+        self.avec_majuscule = {
+            sans_accents(m) for m in orthographes
+            if any(l.lemme[:1].isupper() for l in self.lectures[capitale(m)])}
 
 
 # Choice ---------------------------------------------------------------------
@@ -327,6 +325,10 @@ class Mot:
         self.raison = ""
         self.grossier = False
         self.participe = False     # a reading as a form of a verb
+
+
+def capitale(mot):
+    return mot[:1].upper() + mot[1:]
 
 
 def ligatures(mot):
