@@ -322,7 +322,6 @@ class Mot:
         self.dicos = 0.0
         self.occurrences = 0       # uses of the lemma in the dictionaries
         self.score = 0.0
-        self.raison = ""
         self.grossier = False
         self.participe = False     # a reading as a form of a verb
 
@@ -455,12 +454,8 @@ def choisir(sources):
     decisions = {cle: decision(mot) for cle, mot in mots.items()}
     exclus = set()
     for cle, mot in mots.items():
-        if mot.grossier or mot.lemmes & grossiers:
+        if mot.grossier or mot.lemmes & grossiers or decisions[cle] == "-":
             exclus.add(cle)
-            mot.raison = "grossier"
-        if decisions[cle] == "-":
-            exclus.add(cle)
-            mot.raison = "lu: exclu"
         # Wikipedia breaks ties, but never ranks on its own a word that is
         # also a name.
         if mot.propre == 0 and cle in sources.avec_majuscule:
