@@ -129,6 +129,12 @@ Lecture_perso lire(Source& s, int32_t plafond,
   return r;
 }
 
+bool en_capitales(std::string_view mot) {
+  for (char c : mot)
+    if (c < 'A' || c > 'Z') return false;
+  return true;
+}
+
 // The letters of a word, as code points: UTF-8 when the bytes are UTF-8
 // with at least one letter beyond ASCII, else one byte a letter, read as the
 // Windows code page that hand-made files of the game used (Latin-1 with Œ, Š,
@@ -316,9 +322,7 @@ void Ecrire_perso(const Listes_perso_t& listes, int32_t total, const std::string
 
 std::string Mot_du_jeu(std::string_view mot) {
   // The words the editor writes are already the game's.
-  bool capitales = true;
-  for (char c : mot) capitales = capitales && c >= 'A' && c <= 'Z';
-  if (capitales) return std::string(mot);
+  if (en_capitales(mot)) return std::string(mot);
   std::string jeu;
   for (char32_t l : lettres_de(mot)) {
     std::string_view capitales = sans_accent(l);
@@ -331,7 +335,7 @@ std::string Mot_du_jeu(std::string_view mot) {
 std::array<int32_t, 3> Compter_perso(const std::string& chemin) {
   std::array<int32_t, 3> comptes{};
   Lire_fichier_perso(chemin, Sans_plafond, [&](std::string_view mot) {
-    const std::size_t longueur = Mot_du_jeu(mot).size();
+    const std::size_t longueur = en_capitales(mot) ? mot.size() : Mot_du_jeu(mot).size();
     if (Listes_perso_t::longueur_valide(longueur)) ++comptes[Listes_perso_t::index(longueur)];
   });
   return comptes;
