@@ -6,10 +6,7 @@
 #include <QImage>
 #include <QMetaMethod>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
-#include <QStyle>
-#include <QStyleOption>
 
 Etiquette::Etiquette(QWidget* parent) : QLabel(parent) {
   setMouseTracking(true);
@@ -55,27 +52,6 @@ void Etiquette::mouseMoveEvent(QMouseEvent* e) {
     return;
   }
   e->ignore();
-}
-
-void Etiquette::paintEvent(QPaintEvent* e) {
-  // A picture drawn larger than its pixels (a scale factor above 1) is
-  // smoothed: at 1.5 no row or column of it is doubled and others not.
-  const QPixmap image = pixmap();
-  if (image.isNull() || devicePixelRatioF() == 1.0) {
-    QLabel::paintEvent(e);
-    return;
-  }
-  QPainter p(this);
-  drawFrame(&p);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  if (isEnabled()) {
-    style()->drawItemPixmap(&p, contentsRect(), int(alignment()), image);
-  } else {
-    QStyleOption option;
-    option.initFrom(this);
-    style()->drawItemPixmap(&p, contentsRect(), int(alignment()),
-                            style()->generatedIconPixmap(QIcon::Disabled, image, &option));
-  }
 }
 
 namespace {

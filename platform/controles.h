@@ -32,7 +32,6 @@ signals:
 protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
 
 private:
   bool taille_auto_ = false;
