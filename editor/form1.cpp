@@ -5,12 +5,15 @@
 #include "platform/majuscules.h"
 #include "platform/boites.h"
 #include "platform/controles.h"
+#include "platform/formes.h"
 #include "words/erreur_es.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QMovie>
@@ -89,10 +92,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::Construire() {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Dictionnaire Personnel KADRO"));
-  setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFixedSize(686, 503);
-  move(46, 104);
+  Fenetre_outil(this, QStringLiteral("Dictionnaire Personnel KADRO"), {46, 104}, {686, 503});
   QPalette p = palette();
   p.setColor(QPalette::Window, Noir);
   setPalette(p);
@@ -138,13 +138,14 @@ void TForm1::Construire() {
   Button2 = Bouton(GroupBox2, "Button2", {168, 152, 33, 25});
   connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
 
-  // The exit picture lets the pointer's moves through to the window, which
-  // puts the "?" back to its resting colour.
+  // Over the exit picture, as over the window, the "?" goes back to its
+  // resting colour.
   Image1 = Image(this, "Image1", {464, 448, 49, 41}, {});
   Animation_sortie = new QMovie(QStringLiteral(":/assets/sortie.gif"), {}, Image1);
   Image1->setMovie(Animation_sortie);
   Animation_sortie->start();
   connect(Image1, &Etiquette::clic, this, &TForm1::Image1Click);
+  connect(Image1, &Etiquette::survol, this, &TForm1::FormMouseMove);
 
   Label6 = Libelle(this, "Label6", {624, 432}, Vert_lime, Arial(64, true), QStringLiteral("?"));
   connect(Label6, &Etiquette::clic, this, &TForm1::Label6Click);
@@ -301,9 +302,32 @@ bool TForm1::eventFilter(QObject* objet, QEvent* e) {
     // with a blank, a hyphen or letters beyond A to Z is one word too.
     for (QPlainTextEdit* liste : {RichEdit1, RichEdit2, RichEdit3})
       if (objet == liste->viewport()) {
-        Choisir_ligne(liste, static_cast<QMouseEvent*>(e)->position().toPoint());
+        Point_double_clic = static_cast<QMouseEvent*>(e)->position().toPoint();
+        Choisir_ligne(liste, Point_double_clic);
+        Depuis_double_clic.start();
         return true;
       }
+  }
+  if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) {
+    for (QPlainTextEdit* liste : {RichEdit1, RichEdit2, RichEdit3}) {
+      if (objet != liste->viewport()) continue;
+      const QPoint ici = static_cast<QMouseEvent*>(e)->position().toPoint();
+      // The third click of a triple click keeps the word alone, without
+      // the line's end, and its release goes with it.
+      if (e->type() == QEvent::MouseButtonPress) {
+        Clic_triple = Depuis_double_clic.isValid() &&
+                      Depuis_double_clic.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval() &&
+                      (ici - Point_double_clic).manhattanLength() < QGuiApplication::styleHints()->startDragDistance();
+        if (!Clic_triple) break;
+        Depuis_double_clic.invalidate();
+        Choisir_ligne(liste, ici);
+        return true;
+      }
+      if (Clic_triple) {
+        Clic_triple = false;
+        return true;
+      }
+    }
   }
   return QWidget::eventFilter(objet, e);
 }

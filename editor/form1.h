@@ -2,6 +2,7 @@
 // The editor's main window: the personal words in three lists by length,
 // adding a typed word, deleting a picked one, and saving on the way out.
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 
@@ -71,6 +72,11 @@ private:
   int32_t Total_perso = 0;
   bool Sortie_faite = false;
   bool Lecture_incomplete_ = false;
+  // A third click soon after a double click, where it was, picks the same
+  // line again, as a triple click does.
+  QElapsedTimer Depuis_double_clic;
+  QPoint Point_double_clic;
+  bool Clic_triple = false;
   // What each list shows, 6 to 8 letters, one word a line.
   QString Textes_affiches[3];
 

@@ -3,6 +3,7 @@
 
 #include "platform/controles.h"
 #include "assets/auteurs.h"
+#include "platform/formes.h"
 #include "platform/systeme.h"
 
 #include <QMouseEvent>
@@ -24,10 +25,7 @@ Etiquette* Texte(QWidget* parent, const char* nom, QRect geometrie, QColor coule
 
 TInfo::TInfo() {
   setObjectName(QStringLiteral("Info"));
-  setWindowTitle(QStringLiteral("Info"));
-  setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFixedSize(536, 263);
-  move(152, 163);
+  Fenetre_outil(this, QStringLiteral("Info"), {152, 163}, {536, 263});
   QPalette p = palette();
   p.setColor(QPalette::Window, Qt::black);
   setPalette(p);

@@ -7,9 +7,9 @@
 int main(int argc, char** argv) {
   Preparer_plateforme();
   QApplication application(argc, argv);
-  // Message boxes carry the program's own title.
+  // Message boxes carry the program's own title; the window keeps its own
+  // caption, with nothing added.
   QApplication::setApplicationName(QStringLiteral("Editeur"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Editeur"));
   Initialiser_plateforme();
 
   TForm1 Form1;

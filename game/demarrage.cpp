@@ -52,9 +52,9 @@ void Montrer_splash() {
 void Detruire_splash() { detruire(FSplash); }
 
 void Donner_titre_application() {
-  // Message boxes take their caption from here.
+  // Message boxes take their caption from here. It is not given as the
+  // display name, which would be added to every window's own caption.
   QApplication::setApplicationName(Titre_application);
-  QApplication::setApplicationDisplayName(Titre_application);
 }
 
 void Creer_fenetres() {

@@ -8,10 +8,7 @@
 namespace {
 Intercepteur_boites intercepteur_courant;
 
-QString titre_application() {
-  QString t = QApplication::applicationDisplayName();
-  return t.isEmpty() ? QApplication::applicationName() : t;
-}
+QString titre_application() { return QApplication::applicationName(); }
 
 void montrer(QWidget* parent, Genre_boite genre, const QString& titre, const QString& texte) {
   if (intercepteur_courant) {

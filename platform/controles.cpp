@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 
 Etiquette::Etiquette(QWidget* parent) : QLabel(parent) {
   setMouseTracking(true);
@@ -36,22 +38,57 @@ QColor Etiquette::Couleur_texte() const { return palette().color(QPalette::Windo
 
 void Etiquette::mousePressEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton && isEnabled()) {
+    // The control keeps the pointer until the button goes up again.
     e->accept();
-    emit clic();
+    enfonce_ = true;
     return;
   }
   QLabel::mousePressEvent(e);
 }
 
-void Etiquette::mouseMoveEvent(QMouseEvent* e) {
-  // A disabled control shows no hover text: the move counts as one over
-  // the window.
-  if (isEnabled() && isSignalConnected(QMetaMethod::fromSignal(&Etiquette::survol))) {
+void Etiquette::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && enfonce_) {
+    enfonce_ = false;
     e->accept();
-    emit survol();
+    // Released elsewhere, the press is given up.
+    if (isEnabled() && rect().contains(e->position().toPoint())) emit clic();
     return;
   }
-  e->ignore();
+  QLabel::mouseReleaseEvent(e);
+}
+
+void Etiquette::changeEvent(QEvent* e) {
+  // A press that the control can no longer finish is forgotten.
+  if (e->type() == QEvent::EnabledChange && !isEnabled()) enfonce_ = false;
+  QLabel::changeEvent(e);
+}
+
+void Etiquette::mouseMoveEvent(QMouseEvent* e) {
+  // The move stops here whether or not somebody listens: a window clears
+  // its captions only over the controls it names. (A disabled control never
+  // gets here; its moves go to the control below.)
+  e->accept();
+  if (isSignalConnected(QMetaMethod::fromSignal(&Etiquette::survol))) emit survol();
+}
+
+QPoint Origine_interieure(const QWidget* parent) {
+  auto* cadre = qobject_cast<const QFrame*>(parent);
+  const int bord = cadre ? cadre->frameWidth() : 0;
+  return {bord, bord};
+}
+
+void Etiquette::paintEvent(QPaintEvent* e) {
+  // A disabled picture is drawn as it is, never greyed: it only stops
+  // taking clicks. Everything else is drawn as a label draws it.
+  const QPixmap image = pixmap();
+  if (image.isNull() || isEnabled()) {
+    QLabel::paintEvent(e);
+    return;
+  }
+  QPainter p(this);
+  drawFrame(&p);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  style()->drawItemPixmap(&p, contentsRect(), int(alignment()), image);
 }
 
 namespace {
@@ -96,7 +133,7 @@ Etiquette* Panneau(QWidget* parent, const char* nom, QRect geometrie, QColor fon
                    const QFont& police, const QString& legende, Bordure bordure) {
   auto* e = new Etiquette(parent);
   appliquer(e, nom, fond, texte, police);
-  e->setGeometry(geometrie);
+  e->setGeometry(geometrie.translated(Origine_interieure(parent)));
   switch (bordure) {
     case Bordure::Aucune: break;
     case Bordure::Simple:
@@ -117,7 +154,7 @@ Etiquette* Libelle(QWidget* parent, const char* nom, QPoint position, QColor tex
   auto* e = new Etiquette(parent);
   appliquer(e, nom, fond, texte, police);
   e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  e->move(position);
+  e->move(position + Origine_interieure(parent));
   e->Taille_auto(true);
   e->Legende(legende);
   return e;
@@ -126,7 +163,7 @@ Etiquette* Libelle(QWidget* parent, const char* nom, QPoint position, QColor tex
 Etiquette* Image(QWidget* parent, const char* nom, QRect geometrie, const QString& ressource, bool main) {
   auto* e = new Etiquette(parent);
   e->setObjectName(QString::fromLatin1(nom));
-  e->setGeometry(geometrie);
+  e->setGeometry(geometrie.translated(Origine_interieure(parent)));
   e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   if (!ressource.isEmpty()) e->setPixmap(QPixmap(ressource));
   if (main) e->setCursor(Qt::PointingHandCursor);

@@ -9,8 +9,11 @@
 #include <QString>
 
 // A label, panel or picture: it can be clicked and says when the pointer
-// moves over it. Without a survol connection the move goes on to the parent,
-// as a move over the window.
+// moves over it. A click is a press and a release of the left button on the
+// same control. A move over a control that nobody listens to changes
+// nothing: only the controls a window connects clear its hover captions.
+// A disabled control keeps its look; it only stops taking clicks, and a move
+// over it counts as a move over the control below.
 class Etiquette : public QLabel {
   Q_OBJECT
 public:
@@ -31,10 +34,14 @@ signals:
 
 protected:
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
 private:
   bool taille_auto_ = false;
+  bool enfonce_ = false;  // the left button went down on this control
 };
 
 enum class Bordure { Aucune, Simple, Creusee };
@@ -44,6 +51,10 @@ enum class Bordure { Aucune, Simple, Creusee };
 QFont Police(const char* famille, int hauteur_px, bool gras = false, bool souligne = false);
 QFont Arial(int hauteur_px, bool gras = false, bool souligne = false);
 QFont Sans_serif(int hauteur_px, bool gras = false);
+
+// Where the inside of a parent begins: a bordered panel places its children
+// from the inner edge of its border.
+QPoint Origine_interieure(const QWidget* parent);
 
 // A panel of fixed size with a centred caption.
 Etiquette* Panneau(QWidget* parent, const char* nom, QRect geometrie, QColor fond, QColor texte,

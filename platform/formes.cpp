@@ -18,11 +18,17 @@ void Forme::En_plein_ecran() {
   setGeometry(ecran ? ecran->geometry() : QRect(0, 0, 800, 600));
 }
 
-void Forme::En_fenetre_outil(const QString& titre, QRect client) {
-  setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setWindowTitle(titre);
-  setGeometry(client);
-  setFixedSize(client.size());
+void Fenetre_outil(QWidget* w, const QString& titre, QPoint place, QSize client) {
+  w->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  w->setWindowTitle(titre);
+  w->setFixedSize(client);
+  // move() places the frame; without a window manager frame and client
+  // area are one.
+  w->move(place);
+}
+
+void Forme::En_fenetre_outil(const QString& titre, QPoint place, QSize client) {
+  Fenetre_outil(this, titre, place, client);
 }
 
 void Forme::Montrer() {

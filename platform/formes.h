@@ -4,14 +4,19 @@
 
 #include <QWidget>
 
+// Makes w a tool window: small caption, no title-bar buttons, on top of the
+// others. Its outer frame is placed at place, as the old toolkit placed a
+// window, and its client area has the given size.
+void Fenetre_outil(QWidget* w, const QString& titre, QPoint place, QSize client);
+
 class Forme : public QWidget {
   Q_OBJECT
 public:
   explicit Forme(QWidget* parent = nullptr);
 
-  // A tool window: small caption, no title-bar buttons, on top of the
-  // others, black, its client area at the given place and size.
-  void En_fenetre_outil(const QString& titre, QRect client);
+  // A black tool window (see Fenetre_outil): its frame at place, its client
+  // area of the given size.
+  void En_fenetre_outil(const QString& titre, QPoint place, QSize client);
   // A borderless screen over the whole display.
   void En_plein_ecran();
 

@@ -26,6 +26,7 @@ const QColor TForm_jeu6::Couleur_saisie{0xC0, 0xC0, 0xC0};
 namespace {
 using namespace Couleurs;
 const QColor Bleu_grille(0x00, 0x40, 0x80);
+const QColor Texte_fenetre(0x00, 0x00, 0x00);
 
 // Cells of the three grids and entry rows: names, places and sizes.
 struct Gabarit {
@@ -98,7 +99,9 @@ void TForm_jeu6::construire_ecran() {
   // Bottom to top, as they cover one another.
   Image2 = Image(this, "Image2", {104, 0, 601, 577}, QStringLiteral(":/assets/fond.jpg"));
   Label1 = Libelle(this, "Label1", {16, 56}, Noir, petite, {}, Noir);
-  Label2 = Libelle(this, "Label2", {16, 40}, palette().color(QPalette::WindowText), petite, {}, Noir);
+  // The window-text colour of the desktop the game was made on, whatever
+  // the desktop it runs on.
+  Label2 = Libelle(this, "Label2", {16, 40}, Texte_fenetre, petite, {}, Noir);
   Panel4 = Panneau(this, "Panel4", {640, 68, 161, 341}, Noir, Noir, petite);
   Panel3 = Panneau(this, "Panel3", {8, 68, 161, 341}, Noir, Noir, petite);
   Panel_jeu6 = Panneau(this, "Panel_jeu6", {180, 72, 449, 409}, Bleu_grille, Blanc, petite);
@@ -158,6 +161,11 @@ void TForm_jeu6::construire_ecran() {
   connect(Image_aide, &Etiquette::clic, this, &TForm_jeu6::Image_aideClick);
   connect(Image_quitter, &Etiquette::survol, this, [this] { Label_quitter->Legende(QStringLiteral("Quitter")); });
   connect(Image_aide, &Etiquette::survol, this, [this] { Label_aide->Legende(QStringLiteral("Aide")); });
+  // The captions are emptied over the window, the background picture, the
+  // grids, the player panels and the answer panel; every other control
+  // (cells, entry rows, lamps, scores, names) leaves them as they are.
+  for (Etiquette* e : {Image2, Panel_jeu6, Panel_jeu7, Panel_jeu8, Panel_control1, Panel_control2, Panel5})
+    connect(e, &Etiquette::survol, this, &TForm_jeu6::effacer_legendes);
 
   for (QWidget* w : {static_cast<QWidget*>(Panel_jeu6), static_cast<QWidget*>(Panel_jeu7),
                      static_cast<QWidget*>(Panel_jeu8), static_cast<QWidget*>(Panel2),
@@ -187,7 +195,8 @@ void TForm_jeu6::construire_joueur(int j) {
     Panneau(boite, nom_lampe(j, i).toLatin1().constData(), {8, 130 - 8 * i, 81, 7}, Noir, Noir, Sans_serif(11));
   auto* barre = new QProgressBar(panneau);
   barre->setObjectName(QString::fromLatin1(nom("ProgressBar")));
-  barre->setGeometry(8, 268, 129, 17);
+  barre->setGeometry(QRect(8, 268, 129, 17).translated(Origine_interieure(panneau)));
+  barre->setAttribute(Qt::WA_NoMousePropagation);
   barre->setRange(0, 100);
   barre->setValue(0);
   barre->setTextVisible(false);

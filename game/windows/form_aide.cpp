@@ -112,7 +112,7 @@ QStringList TForm_aide::Lignes_commandes() { return lignes(Texte_commandes); }
 
 TForm_aide::TForm_aide(QWidget* parent) : Forme(parent) {
   setObjectName(QStringLiteral("Form_aide"));
-  En_fenetre_outil(QStringLiteral("Aide"), QRect(44, 78, 660, 430));
+  En_fenetre_outil(QStringLiteral("Aide"), {44, 78}, {660, 430});
   construire();
   FormCreate();
 }

@@ -11,7 +11,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
+#include <qdrawutil.h>
 #include <QGroupBox>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSlider>
@@ -32,11 +36,29 @@ void colorer(QWidget* w, QColor fond, QColor texte) {
   w->setAutoFillBackground(true);
 }
 
-QGroupBox* groupe(QWidget* parent, const char* nom, QRect geo, const char* titre) {
+// The group boxes are silver inside, like the panel they lie on, framed by
+// an etched line; the widget style would shade their inside darker.
+class Style_groupe : public QProxyStyle {
+public:
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
+                     const QWidget* w) const override {
+    if (element != PE_FrameGroupBox) {
+      QProxyStyle::drawPrimitive(element, option, p, w);
+      return;
+    }
+    QPalette relief = option->palette;
+    relief.setColor(QPalette::Dark, Gris);
+    relief.setColor(QPalette::Light, Blanc);
+    qDrawShadeRect(p, option->rect, relief, true, 1, 0);
+  }
+};
+
+QGroupBox* groupe(QWidget* parent, QStyle* style, const char* nom, QRect geo, const char* titre) {
   auto* g = new QGroupBox(QString::fromUtf8(titre), parent);
   g->setObjectName(QLatin1String(nom));
   g->setGeometry(geo);
   g->setFont(Arial(11, true));
+  g->setStyle(style);
   colorer(g, Argent, Noir);
   return g;
 }
@@ -65,26 +87,28 @@ Etiquette* en_bas(QGroupBox* parent, const char* nom, const QFont& police) {
 
 TForm_param::TForm_param(QWidget* parent) : Forme(parent) {
   setObjectName(QStringLiteral("Form_param"));
-  En_fenetre_outil(QStringLiteral("Règlages"), QRect(138, 80, 543, 415));
+  En_fenetre_outil(QStringLiteral("Règlages"), {138, 80}, {543, 415});
   construire();
   FormCreate();
 }
 
 void TForm_param::construire() {
   Panel1 = Panneau(this, "Panel1", {8, 8, 529, 401}, Argent, Noir, Arial(11, true));
+  auto* style = new Style_groupe;
+  style->setParent(this);
 
-  GroupBox2 = groupe(Panel1, "GroupBox2", {8, 8, 225, 177}, "Nombre de lettres");
+  GroupBox2 = groupe(Panel1, style, "GroupBox2", {8, 8, 225, 177}, "Nombre de lettres");
   texte(GroupBox2, {24, 32}, Arial(11), "Vous voulez jouer avec des mots de :");
   RadioButton1 = radio(GroupBox2, "RadioButton1", {40, 64, 113, 17}, "6 lettres");
   RadioButton2 = radio(GroupBox2, "RadioButton2", {40, 104, 113, 17}, "7 lettres");
   RadioButton3 = radio(GroupBox2, "RadioButton3", {40, 144, 113, 17}, "8 lettres");
   for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3}) r->setFont(Arial(13, true));
 
-  GroupBox3 = groupe(Panel1, "GroupBox3", {8, 184, 225, 81}, "Effets sonores");
+  GroupBox3 = groupe(Panel1, style, "GroupBox3", {8, 184, 225, 81}, "Effets sonores");
   Radio_oui = radio(GroupBox3, "Radio_oui", {72, 32, 49, 17}, "Oui");
   Radio_non = radio(GroupBox3, "Radio_non", {128, 32, 49, 17}, "Non");
 
-  GroupBox1 = groupe(Panel1, "GroupBox1", {8, 264, 225, 129}, "Temps");
+  GroupBox1 = groupe(Panel1, style, "GroupBox1", {8, 264, 225, 129}, "Temps");
   texte(GroupBox1, {8, 32}, Arial(11), "Indiquez le temps laissé pour entrer un mot");
   TrackBar1 = new QSlider(Qt::Horizontal, GroupBox1);
   TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
@@ -96,7 +120,7 @@ void TForm_param::construire() {
   TrackBar1->setTickInterval(1);
   Label2 = en_bas(GroupBox1, "Label2", Arial(13, true));
 
-  GroupBox4 = groupe(Panel1, "GroupBox4", {240, 8, 281, 281}, "Dictionnaires");
+  GroupBox4 = groupe(Panel1, style, "GroupBox4", {240, 8, 281, 281}, "Dictionnaires");
   Radio_facile = radio(GroupBox4, "Radio_facile", {16, 24, 113, 17}, "Facile");
   Radio_difficile = radio(GroupBox4, "Radio_difficile", {16, 64, 113, 17}, "Difficle");
   Radio_complet = radio(GroupBox4, "Radio_complet", {16, 104, 113, 17}, "Complet");

@@ -54,6 +54,9 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$fenetre" ] || echec "the editor window did not show"
+# Its caption is its own, with nothing added.
+titre=$(xprop -id "$fenetre" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+[ "$titre" = "Dictionnaire Personnel KADRO" ] || echec "the editor's caption is \"$titre\""
 sleep 0.5
 
 # Places inside the window (the entry field, the buttons, the first line of

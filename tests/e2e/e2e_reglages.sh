@@ -52,12 +52,14 @@ attendu="$son 7 50 3 $perso"
 lancer kadro
 etape "the title screen comes up" attendre_fenetre '^KADRO' 30
 etape "the splash is gone" attendre_disparition '^FSplash$' 10
+etape "the title screen's caption is its own" titre_exact '^KADRO' 'KADRO'
 attendre 0.5
 etape "Jouer on the title screen" cliquer 752 527
 etape "the player setup screen shows" attendre_fenetre '^Form_debut$' 5
 attendre 0.5
 etape "Réglages on the setup screen" cliquer 48 32
 etape "the settings window shows" attendre_fenetre '^R.*glages$' 5
+etape "its caption is exactly Règlages" titre_exact '^R.*glages' 'Règlages'
 attendre 0.5
 etape "7 lettres" cliquer 200 208
 etape "Complet" cliquer 408 208

@@ -106,6 +106,20 @@ attendre_disparition() {
   return 1
 }
 
+# titre_exact REGEX TITLE: a visible window found by REGEX carries exactly
+# TITLE as its caption (_NET_WM_NAME), with nothing added to it.
+titre_exact() {
+  local id vus=""
+  for id in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+    local vu
+    vu="$(xprop -id "$id" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')"
+    [ "$vu" = "$2" ] && return 0
+    vus+=" \"$vu\""
+  done
+  echo "  captions seen:$vus" >&2
+  return 1
+}
+
 # capturer NAME: a picture of the whole screen, NAME.png in the folder.
 capturer() { import -window root "$HARNAIS_DOSSIER/$1.png"; }
 

@@ -89,6 +89,7 @@ private slots:
     QCOMPARE(b.form->objectName(), QStringLiteral("Form1"));
     QCOMPARE(b.form->windowTitle(), QStringLiteral("Dictionnaire Personnel KADRO"));
     QCOMPARE(b.form->size(), QSize(686, 503));
+    QCOMPARE(b.form->frameGeometry().topLeft(), QPoint(46, 104));
     QVERIFY(b.form->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(!(b.form->windowFlags() & Qt::WindowCloseButtonHint));
   }
@@ -210,6 +211,42 @@ private slots:
     QCOMPARE(b.legende("Panel2"), QStringLiteral("5 mots"));
     QCOMPARE(b.legende("Panel1"), QString());
     QCOMPARE(b.lignes("RichEdit3"), QStringList({"MAISON"}));
+  }
+
+  // A word picked in a list with two or three clicks is the word alone, and
+  // Ok deletes it.
+  void choixALaSouris_data() {
+    QTest::addColumn<int>("ligne");
+    QTest::addColumn<int>("clics");
+    QTest::addColumn<QString>("mot");
+    QTest::newRow("double click") << 1 << 2 << "JARDIN";
+    QTest::newRow("triple click") << 1 << 3 << "JARDIN";
+    QTest::newRow("triple click, first line") << 0 << 3 << "MAISON";
+    QTest::newRow("triple click, last line") << 2 << 3 << "ERREUR";
+  }
+  void choixALaSouris() {
+    QFETCH(int, ligne);
+    QFETCH(int, clics);
+    QFETCH(QString, mot);
+    Banc_editeur b(Fichier_perso({"MAISON", "JARDIN", "ERREUR"}));
+    b.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.form.get()));
+    auto* liste = b.controle<QPlainTextEdit>("RichEdit3");
+    QTextCursor c(liste->document()->findBlockByNumber(ligne));
+    c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 2);
+    const QPoint point = liste->cursorRect(c).center();
+    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, point);
+    if (clics == 3) {
+      QTest::mousePress(liste->viewport(), Qt::LeftButton, {}, point);
+      QTest::mouseRelease(liste->viewport(), Qt::LeftButton, {}, point);
+    }
+    QCOMPARE(b.legende("Panel1"), mot);
+    QCOMPARE(liste->textCursor().selectedText(), mot);
+    QTest::mouseClick(b.controle<QPushButton>("Button2"), Qt::LeftButton);
+    QStringList reste{"MAISON", "JARDIN", "ERREUR"};
+    reste.removeOne(mot);
+    QCOMPARE(b.lignes("RichEdit3"), reste);
+    QCOMPARE(b.form->Total(), 2);
   }
 
   void choixRefuses_data() {

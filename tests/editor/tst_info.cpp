@@ -2,6 +2,7 @@
 // the colours of its two links.
 #include <QtTest>
 
+#include "banc_editeur.h"
 #include "editor/info.h"
 #include "platform/controles.h"
 #include "platform/plateforme.h"
@@ -32,6 +33,7 @@ private slots:
     QCOMPARE(info.objectName(), QStringLiteral("Info"));
     QCOMPARE(info.windowTitle(), QStringLiteral("Info"));
     QCOMPARE(info.size(), QSize(536, 263));
+    QCOMPARE(info.frameGeometry().topLeft(), QPoint(152, 163));
     QVERIFY(info.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(!info.isVisible());
     QCOMPARE(controle(info, "Label1")->text(), QStringLiteral("Dictionnaire personnel KADRO"));
@@ -61,13 +63,28 @@ private slots:
                                   QStringLiteral("?subject=Info KADRO")});
   }
 
+  // "Ok" hides the window; the "?" of the editor shows the same window
+  // again, never a second one, and its "Ok" still closes it.
   void okCacheEtRevient() {
-    TInfo info;
-    info.show();
-    QTest::mouseClick(controle(info, "Label4"), Qt::LeftButton);
-    QVERIFY(!info.isVisible());
-    info.show();
-    QCOMPARE(controle(info, "Label3")->text(), QStringLiteral("Pour toute information, contactez nous !"));
+    Banc_editeur banc(Fichier_perso({"MAISON"}));
+    TForm1& f = *banc.form;
+    f.show();
+    Etiquette* point = banc.controle<Etiquette>("Label6");
+    TInfo* info = f.Info();
+    QVERIFY(!info->isVisible());
+    QTest::mouseClick(point, Qt::LeftButton);
+    QVERIFY(info->isVisible());
+    QTest::mouseClick(controle(*info, "Label4"), Qt::LeftButton);
+    QVERIFY(!info->isVisible());
+    QVERIFY(f.isVisible());
+    QTest::mouseClick(point, Qt::LeftButton);
+    QCOMPARE(f.Info(), info);
+    QVERIFY(info->isVisible());
+    int fenetres = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) fenetres += w->objectName() == "Info";
+    QCOMPARE(fenetres, 1);
+    QTest::mouseClick(controle(*info, "Label4"), Qt::LeftButton);
+    QVERIFY(!info->isVisible());
   }
 
   void couleursDesLiens() {

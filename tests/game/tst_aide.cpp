@@ -153,7 +153,9 @@ private slots:
   void fenetre() {
     TForm_aide f;
     QCOMPARE(f.windowTitle(), QString("Aide"));
-    QCOMPARE(f.geometry(), QRect(44, 78, 660, 430));
+    // The outer frame at the given place, the client area of the given size.
+    QCOMPARE(f.frameGeometry().topLeft(), QPoint(44, 78));
+    QCOMPARE(f.size(), QSize(660, 430));
     QVERIFY(f.windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(f.Label2->text(), Auteurs::Adresse_contact);
     QVERIFY(f.Label2->font().underline());

@@ -46,8 +46,9 @@ private slots:
     QCOMPARE(j.Ligne_saisie[lettres]->parentWidget()->objectName(), saisie);
     QCOMPARE(j.Lampes[1][3]->objectName(), QString("P3_Joueur1"));
     QCOMPARE(j.Lampes[2][7]->objectName(), QString("P7_joueur2"));
-    QCOMPARE(j.Lampes[1][1]->geometry(), QRect(8, 122, 81, 7));
-    QCOMPARE(j.Lampes[2][10]->geometry(), QRect(8, 50, 81, 7));
+    // Inside the single border of their box.
+    QCOMPARE(j.Lampes[1][1]->geometry(), QRect(8, 122, 81, 7).translated(1, 1));
+    QCOMPARE(j.Lampes[2][10]->geometry(), QRect(8, 50, 81, 7).translated(1, 1));
     // Only the grid and the entry row of this length show.
     int grilles = 0, saisies = 0;
     for (const char* nom : {"Panel_jeu6", "Panel_jeu7", "Panel_jeu8"})
@@ -134,6 +135,97 @@ private slots:
     for (int i = 1; i <= 10; ++i) QCOMPARE(j.Lampes[2][i]->Couleur_fond(), QColor(Qt::black));
   }
 
+  // The places of the player panels' controls count from the inner edge of
+  // their parent's single border, 1 pixel wide.
+  void placesDansLesPanneaux_data() {
+    QTest::addColumn<QString>("controle");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("place");
+    for (int j = 1; j <= 2; ++j) {
+      const QString panneau = QStringLiteral("Panel_control%1").arg(j);
+      const QString boite = j == 1 ? "Panel42" : "Panel53";
+      auto ligne = [&](const QString& nom, const QString& parent, QRect place) {
+        QTest::newRow(qPrintable(nom)) << nom << parent << place;
+      };
+      ligne(QStringLiteral("Label_joueur%1").arg(j), panneau, {0, 0, 143, 32});
+      ligne(QStringLiteral("Panel_scorejoueur%1").arg(j), panneau, {24, 32, 97, 81});
+      ligne(boite, panneau, {24, 120, 97, 137});
+      ligne(QStringLiteral("ProgressBar%1").arg(j), panneau, {8, 268, 129, 17});
+      ligne(QStringLiteral("Image%1_rire").arg(j), boite, {37, 16, 25, 25});
+      ligne(QStringLiteral("Image%1_triste").arg(j), boite, {37, 16, 25, 25});
+      ligne(j == 1 ? "P3_Joueur1" : "P3_joueur2", boite, {8, 106, 81, 7});
+      ligne(QStringLiteral("P10_joueur%1").arg(j), boite, {8, 50, 81, 7});
+    }
+  }
+  void placesDansLesPanneaux() {
+    QFETCH(QString, controle);
+    QFETCH(QString, parent);
+    QFETCH(QRect, place);
+    Banc banc(2);
+    QWidget* w = banc.jeu->findChild<QWidget*>(controle);
+    QVERIFY(w);
+    auto* cadre = qobject_cast<QFrame*>(w->parentWidget());
+    QVERIFY(cadre);
+    QCOMPARE(cadre->objectName(), parent);
+    QCOMPARE(cadre->frameWidth(), 1);
+    QCOMPARE(w->geometry(), place.translated(1, 1));
+  }
+
+  // The pool's size is drawn in the same colour on every desktop.
+  void couleurFixeDeLaTailleDeLaPioche() {
+    const QPalette avant = QApplication::palette();
+    QPalette sombre = avant;
+    sombre.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(sombre);
+    Banc banc;
+    QApplication::setPalette(avant);
+    QCOMPARE(banc.jeu->Label2->Couleur_texte(), QColor("#000000"));
+  }
+
+  // Which controls empty the hover captions when the pointer moves over
+  // them: the window, its background picture, the grids, the player panels
+  // and the answer panel; over anything else the caption stays.
+  void survolEfface_data() {
+    QTest::addColumn<QString>("controle");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("efface");
+    QTest::newRow("window") << "Form_jeu6" << QPoint(790, 590) << true;
+    QTest::newRow("background") << "Image2" << QPoint(300, 20) << true;
+    QTest::newRow("grid") << "Panel_jeu6" << QPoint(3, 3) << true;
+    QTest::newRow("player panel 1") << "Panel_control1" << QPoint(4, 200) << true;
+    QTest::newRow("player panel 2") << "Panel_control2" << QPoint(4, 200) << true;
+    QTest::newRow("answer panel") << "Panel5" << QPoint(3, 3) << true;
+    QTest::newRow("grid cell") << "Panel1_1" << QPoint(30, 30) << false;
+    QTest::newRow("entry cell") << "Panel_rep1" << QPoint(30, 30) << false;
+    QTest::newRow("lamp") << "P1_joueur1" << QPoint(40, 3) << false;
+    QTest::newRow("score") << "Panel_scorejoueur1" << QPoint(10, 10) << false;
+    QTest::newRow("name") << "Label_joueur1" << QPoint(5, 5) << false;
+    QTest::newRow("lamp box") << "Panel42" << QPoint(4, 4) << false;
+    QTest::newRow("time bar") << "ProgressBar1" << QPoint(20, 8) << false;
+    QTest::newRow("backdrop") << "Panel3" << QPoint(3, 100) << false;
+    QTest::newRow("pool size") << "Label2" << QPoint(2, 2) << false;
+    QTest::newRow("the caption itself") << "Label_quitter" << QPoint(10, 10) << false;
+  }
+  void survolEfface() {
+    QFETCH(QString, controle);
+    QFETCH(QPoint, point);
+    QFETCH(bool, efface);
+    Banc banc(2);
+    banc.ok_auto = false;
+    banc.jeu->show();
+    auto& j = *banc.jeu;
+    QVERIFY(QTest::qWaitForWindowExposed(&j));
+    QWidget* w = controle == "Form_jeu6" ? &j : j.findChild<QWidget*>(controle);
+    QVERIFY(w);
+    if (controle == "Panel5") w->show();
+    QTest::mouseMove(j.Image_quitter, {5, 5});
+    QTRY_COMPARE(j.Label_quitter->text(), QString("Quitter"));
+    QCOMPARE(j.childAt(w->mapTo(&j, point)), controle == "Form_jeu6" ? nullptr : w);
+    QTest::mouseMove(w, point);
+    QTest::qWait(20);
+    QCOMPARE(j.Label_quitter->text(), efface ? QString() : QString("Quitter"));
+  }
+
   void survolDesBoutons() {
     Banc banc;
     banc.jeu->show();
@@ -142,10 +234,48 @@ private slots:
     QTRY_COMPARE(j.Label_quitter->text(), QString("Quitter"));
     QTest::mouseMove(j.Image2, {300, 20});
     QTRY_COMPARE(j.Label_quitter->text(), QString());
-    // A disabled help button gets no hover text.
+    // A disabled help button gets no hover text: the move counts as one
+    // over the window, which empties the other caption.
+    QTest::mouseMove(j.Image_quitter, {5, 5});
+    QTRY_COMPARE(j.Label_quitter->text(), QString("Quitter"));
     QTest::mouseMove(j.Image_aide, {5, 5});
-    QTest::qWait(20);
+    QTRY_COMPARE(j.Label_quitter->text(), QString());
     QCOMPARE(j.Label_aide->text(), QString());
+    // Enabled, as while an answer waits, it shows its caption.
+    j.Image_aide->setEnabled(true);
+    QTest::mouseMove(j.Image_aide, {6, 6});
+    QTRY_COMPARE(j.Label_aide->text(), QString("Aide"));
+  }
+
+  // A disabled button keeps its picture in colour; it only stops taking
+  // clicks.
+  void boutonDesactiveGardeSonImage_data() {
+    QTest::addColumn<QString>("bouton");
+    QTest::newRow("help") << "Image_aide";
+    QTest::newRow("quit") << "Image_quitter";
+  }
+  void boutonDesactiveGardeSonImage() {
+    QFETCH(QString, bouton);
+    Banc banc;
+    banc.jeu->show();
+    auto* b = banc.jeu->findChild<Etiquette*>(bouton);
+    QVERIFY(b);
+    b->setEnabled(true);
+    const QImage actif = b->grab().toImage();
+    b->setEnabled(false);
+    const QImage inactif = b->grab().toImage();
+    QCOMPARE(inactif, actif);
+    // The picture has colours of its own, not only greys.
+    bool couleur = false;
+    for (int y = 0; y < actif.height() && !couleur; ++y)
+      for (int x = 0; x < actif.width() && !couleur; ++x) {
+        const QColor k = actif.pixelColor(x, y);
+        couleur = std::abs(k.red() - k.green()) > 60 || std::abs(k.green() - k.blue()) > 60;
+      }
+    QVERIFY(couleur);
+    QSignalSpy clics(b, &Etiquette::clic);
+    QTest::mouseClick(b, Qt::LeftButton, {}, {10, 10});
+    QCOMPARE(clics.size(), 0);
   }
 
   // A board given settings it cannot play, or no word at all, starts no

@@ -11,8 +11,11 @@
 #include "platform/plateforme.h"
 #include "platform/systeme.h"
 #include "words/reglages.h"
+#include "words/table_mots.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QtEndian>
 #include <QRadioButton>
 #include <QSlider>
 
@@ -112,12 +115,41 @@ private slots:
     QCOMPARE(Compter_mots(niveau, avec, lettres, table), attendu);
   }
 
+  // The six fixed numbers, each in its place, are those of the built-in
+  // word list that the board draws from.
+  void compteFixeFaitLaListe_data() {
+    QTest::addColumn<int>("lettres");
+    QTest::addColumn<int>("courants");
+    QTest::addColumn<int>("rares");
+    QTest::newRow("6") << 6 << 3135 << 2094;
+    QTest::newRow("7") << 7 << 4303 << 2803;
+    QTest::newRow("8") << 8 << 4768 << 3226;
+  }
   void compteFixeFaitLaListe() {
+    QFETCH(int, lettres);
+    QFETCH(int, courants);
+    QFETCH(int, rares);
     Compte_mots_t table{};
     Remplir_compte_fixe(table);
+    QCOMPARE(table[lettres - 6][Colonne_courant], courants);
+    QCOMPARE(table[lettres - 6][Colonne_rare], rares);
+    QCOMPARE(table[lettres - 6][Colonne_perso], 0);
     int32_t somme = 0;
     for (const auto& ligne : table) somme += ligne[Colonne_courant] + ligne[Colonne_rare];
     QCOMPARE(somme, 20329);
+    // Counted in the list itself: 16-byte records, the length first, the
+    // category in the last four bytes.
+    const QByteArray liste = test::lire(QStringLiteral(KADRO_SOURCE_DIR "/assets/mots"));
+    QCOMPARE(liste.size(), 20329 * 16);
+    int vus_courants = 0, vus_rares = 0;
+    for (qsizetype debut = 0; debut < liste.size(); debut += 16) {
+      if (uint8_t(liste[debut]) != lettres) continue;
+      const int32_t categorie = qFromLittleEndian<qint32>(liste.constData() + debut + 12);
+      vus_courants += categorie == Categorie_courant;
+      vus_rares += categorie == Categorie_rare;
+    }
+    QCOMPARE(vus_courants, courants);
+    QCOMPARE(vus_rares, rares);
   }
 
   void texteNombre_data() {
@@ -155,7 +187,15 @@ private slots:
     QCOMPARE(f.windowTitle(), QString("Règlages"));
     QVERIFY(f.windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(!(f.windowFlags() & Qt::WindowCloseButtonHint));
-    QCOMPARE(f.geometry(), QRect(138, 80, 543, 415));
+    // The outer frame at the given place, the client area of the given size.
+    QCOMPARE(f.frameGeometry().topLeft(), QPoint(138, 80));
+    QCOMPARE(f.size(), QSize(543, 415));
+    // The group boxes are silver inside, as the panel they lie on.
+    for (QGroupBox* g : {f.GroupBox1, f.GroupBox2, f.GroupBox3, f.GroupBox4}) {
+      const QImage vu = g->grab().toImage();
+      QCOMPARE(vu.pixelColor(4, vu.height() / 2), QColor(0xC0, 0xC0, 0xC0));
+      QCOMPARE(vu.pixelColor(vu.width() - 5, vu.height() / 2), QColor(0xC0, 0xC0, 0xC0));
+    }
     QCOMPARE(f.Radio_difficile->text(), QString("Difficle"));
     QCOMPARE(f.Radio_queperso->text(), QString("Perso"));
     QCOMPARE(f.TrackBar1->minimum(), 0);

@@ -235,6 +235,11 @@ private slots:
     QTest::newRow("picture") << "Image_fond" << QPoint(120, 300) << "" << "" << "" << QColor(Qt::white);
     QTest::newRow("rolling text") << "ScrollingTextBmp1" << QPoint(390, 230) << "" << "" << ""
                                   << QColor(Qt::white);
+    // The captions have no handler of their own: the pointer slid from an
+    // icon onto its caption leaves every caption as it was.
+    QTest::newRow("Jouer caption") << "Label_jouer" << QPoint(731, 552) << "?" << "?" << "?" << inchange;
+    QTest::newRow("Quitter caption") << "Label_quitter" << QPoint(19, 552) << "?" << "?" << "?" << inchange;
+    QTest::newRow("Aide caption") << "Label_aide" << QPoint(734, 56) << "?" << "?" << "?" << inchange;
   }
   void survols() {
     QFETCH(QString, sous);
@@ -247,12 +252,12 @@ private slots:
     TForm_premiere f;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QWidget* cible = f.childAt(point);
-    QCOMPARE(cible ? cible->objectName() : QStringLiteral("Form_premiere"), sous);
     f.Label_jouer->Legende("?");
     f.Label_quitter->Legende("?");
     f.Label_aide->Legende("?");
     f.Label_web->Couleur_texte(Sentinelle);
+    QWidget* cible = f.childAt(point);
+    QCOMPARE(cible ? cible->objectName() : QStringLiteral("Form_premiere"), sous);
     // A real pointer move, so the event travels as it does on screen.
     QTest::mouseMove(&f, point);
     QTRY_COMPARE(f.Label_jouer->Legende(), jouer);
