@@ -76,6 +76,71 @@ private slots:
     QVERIFY(!f.Image_param->pixmap().isNull());
   }
 
+  // The screen's controls: places, sizes, colours and fonts.
+  void controlesEnPlace_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QRect>("place");  // an empty size: the label follows its text
+    QTest::addColumn<QColor>("texte");
+    QTest::addColumn<int>("hauteur");  // 0: no font of its own
+    QTest::addColumn<bool>("main");    // the hand pointer
+    const QColor aucune;
+    const QColor marine(0, 0, 128);
+    QTest::newRow("Image_fond") << "Image_fond" << QRect(104, 0, 601, 577) << aucune << 0 << false;
+    QTest::newRow("Image3") << "Image3" << QRect(256, 168, 273, 49) << aucune << 0 << false;
+    QTest::newRow("MaskEdit1") << "MaskEdit1" << QRect(256, 224, 273, 30) << marine << 21 << false;
+    QTest::newRow("Image1") << "Image1" << QRect(256, 304, 289, 49) << aucune << 0 << false;
+    QTest::newRow("MaskEdit2") << "MaskEdit2" << QRect(256, 360, 273, 30) << marine << 21 << false;
+    QTest::newRow("CheckBox1") << "CheckBox1" << QRect(504, 366, 17, 17) << aucune << 0 << true;
+    QTest::newRow("Label1") << "Label1" << QRect(744, 304, 6, 13) << QColor(Qt::black) << 0 << false;
+    QTest::newRow("Image_jouer") << "Image_jouer" << QRect(736, 511, 33, 33) << aucune << 0 << true;
+    QTest::newRow("Label_jouer") << "Label_jouer" << QRect(728, 544, 0, 0) << QColor(0, 0, 255) << 19 << false;
+    QTest::newRow("Image_quitter") << "Image_quitter" << QRect(32, 511, 33, 33) << aucune << 0 << true;
+    QTest::newRow("Label_quitter") << "Label_quitter" << QRect(16, 544, 0, 0) << QColor(255, 0, 0) << 19 << false;
+    QTest::newRow("Image_aide") << "Image_aide" << QRect(736, 16, 33, 33) << aucune << 0 << true;
+    QTest::newRow("Label_aide") << "Label_aide" << QRect(731, 48, 0, 0) << QColor(0, 255, 0) << 19 << false;
+    QTest::newRow("Image_param") << "Image_param" << QRect(32, 16, 33, 33) << aucune << 0 << true;
+    QTest::newRow("Label_param") << "Label_param" << QRect(6, 48, 0, 0) << QColor(128, 0, 128) << 19 << false;
+  }
+  void controlesEnPlace() {
+    QFETCH(QString, nom);
+    QFETCH(QRect, place);
+    QFETCH(QColor, texte);
+    QFETCH(int, hauteur);
+    QFETCH(bool, main);
+    Ecran e;
+    auto& f = *e.debut;
+    QCOMPARE(f.geometry(), QRect(0, 0, 800, 600));
+    QCOMPARE(f.palette().color(QPalette::Window), QColor(Qt::black));
+    QWidget* w = f.findChild<QWidget*>(nom);
+    QVERIFY2(w, qPrintable(nom));
+    QCOMPARE(w->parentWidget(), &f);
+    QCOMPARE(w->pos(), place.topLeft());
+    if (!place.size().isEmpty()) QCOMPARE(w->size(), place.size());
+    QCOMPARE(w->cursor().shape() == Qt::PointingHandCursor, main);
+    if (hauteur) {
+      QCOMPARE(w->font().pixelSize(), hauteur);
+      QCOMPARE(QFontInfo(w->font()).family(), QFontInfo(Arial(hauteur)).family());
+    }
+    if (auto* champ = qobject_cast<QLineEdit*>(w)) {
+      QCOMPARE(champ->palette().color(QPalette::Text), texte);
+      QCOMPARE(champ->palette().color(QPalette::Base), QColor(Qt::white));
+      QVERIFY(!champ->hasFrame());
+      QVERIFY(champ->font().bold());
+    } else if (auto* e = qobject_cast<Etiquette*>(w)) {
+      if (texte.isValid()) {
+        QCOMPARE(e->Couleur_texte(), texte);
+        // Captions are empty until the pointer comes over their icon.
+        if (nom != "Label1") QCOMPARE(e->Legende(), QString());
+      } else {
+        QVERIFY2(!e->pixmap().isNull(), qPrintable(nom));
+      }
+    }
+    if (nom == "Label1") {
+      QCOMPARE(qobject_cast<Etiquette*>(w)->Couleur_fond(), QColor(Qt::black));
+      QCOMPARE(w->font().pixelSize(), 11);
+    }
+  }
+
   void nomsEnMajuscules() {
     Ecran e;
     auto& f = *e.debut;

@@ -45,6 +45,35 @@ struct Boite {
   QString titre, texte;
 };
 
+// Notes each step of the fades as it is painted: which fade, and when
+// (real milliseconds from the witness's making).
+class Temoin_fondus : public QObject {
+public:
+  struct Pas {
+    int fondu;
+    double ms;
+  };
+  explicit Temoin_fondus(const QList<THarmFade*>& fondus) : fondus_(fondus), vus_(fondus.size(), 0) {
+    for (THarmFade* f : fondus_) f->installEventFilter(this);
+    chrono_.start();
+  }
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    const int i = fondus_.indexOf(static_cast<THarmFade*>(objet));
+    // A fade also repaints when the one above it does; only a new picture is a step.
+    if (e->type() == QEvent::Paint && i >= 0 && fondus_[i]->Affiche().cacheKey() != vus_[i]) {
+      vus_[i] = fondus_[i]->Affiche().cacheKey();
+      pas.append({i, chrono_.nsecsElapsed() / 1e6});
+    }
+    return false;
+  }
+  QList<Pas> pas;
+
+private:
+  QList<THarmFade*> fondus_;
+  QList<qint64> vus_;
+  QElapsedTimer chrono_;
+};
+
 void copier_fichiers_du_jeu(const QString& vers) {
   for (const char* f : {"mots", "data", "perso"}) {
     const QString source = QStringLiteral(KADRO_BIN_DIR "/") + f;
@@ -237,10 +266,30 @@ private slots:
     Horloge::accelerer(10);
     bool evenement = false;
     QTimer::singleShot(0, [&evenement] { evenement = true; });
+    Temoin_fondus temoin({s->HarmFade1, s->HarmFade2, s->HarmFade3});
     QElapsedTimer chrono;
     chrono.start();
     s->Jouer_animation();
     const qint64 duree = chrono.elapsed();
+    // The desktop fades out, then the banner fades in and out, then the
+    // logo: each step reaches the screen in that order.
+    QList<int> fondus;
+    for (const auto& p : temoin.pas) fondus << p.fondu;
+    QCOMPARE(fondus, QList<int>(51, 0) + QList<int>(66, 1) + QList<int>(66, 2));
+    // A pause of 1 s before the desktop fades, with the banner whole, and
+    // with the logo whole; none anywhere else.
+    auto ms_jeu = [](double reel) { return reel * Horloge::facteur(); };
+    QVERIFY2(ms_jeu(temoin.pas[0].ms) >= 1000 - 10, qPrintable(QString::number(ms_jeu(temoin.pas[0].ms))));
+    for (int i = 1; i < temoin.pas.size(); ++i) {
+      const double ecart = ms_jeu(temoin.pas[i].ms - temoin.pas[i - 1].ms);
+      const bool pause = i == 51 + 33 || i == 51 + 66 + 33;
+      if (pause) {
+        // The last step of the fade in keeps its 25 ms, then the pause.
+        QVERIFY2(ecart >= 1000 + 25 - 10, qPrintable(QStringLiteral("step %1: %2 ms").arg(i).arg(ecart)));
+      } else {
+        QVERIFY2(ecart < 500, qPrintable(QStringLiteral("step %1: %2 ms").arg(i).arg(ecart)));
+      }
+    }
     QVERIFY2(duree >= 720, qPrintable(QString::number(duree)));
     QVERIFY(!evenement);
     QCOMPARE(s->HarmFade1->Etapes_derniere_operation(), 51);

@@ -86,41 +86,183 @@ private slots:
     QCOMPARE(j.Ligne_courante, 1);
   }
 
+  // Rows used up at each length: every row holds a try of its own, so a
+  // wrong shift shows. Each row is marked and the next one pre-filled; at
+  // the answer rows 2 .. n have moved up one row and the answer blinked
+  // into the last one.
+  void grilleDecaleeEtReponseEnBas_data() {
+    QTest::addColumn<int>("lettres");
+    QTest::addColumn<QString>("mot");
+    QTest::addColumn<QStringList>("essais");
+    QTest::addColumn<QStringList>("lignes");    // each row after its try
+    QTest::addColumn<QStringList>("couleurs");  // its marks
+    QTest::addColumn<QStringList>("suivantes"); // the next row as it opens
+    QTest::newRow("6") << 6 << "MAISON"
+                       << QStringList{"MZZZZA", "MAMANS", "MASQUE", "MAIS0N", "BBBBBB"}
+                       << QStringList{"MZZZZA", "MAMANS", "MASQUE", "MA....", "BBBBBB"}
+                       << QStringList{"*....#", "**..##", "**#...", "......", "......"}
+                       << QStringList{"M.....", "MA....", "MA....", "MA...."};
+    QTest::newRow("7") << 7 << "FENETRE"
+                       << QStringList{"FZZZZZE", "FEZZZZZ", "FENOUIL", "FEN-ETE", "QQQQQQQ", "FENETRA"}
+                       << QStringList{"FZZZZZE", "FEZZZZZ", "FENOUIL", "FEN...E", "QQQQQQQ", "FENETRA"}
+                       << QStringList{"*.....*", "**.....", "***....", ".......", ".......", "******."}
+                       << QStringList{"F.....E", "FE....E", "FEN...E", "FEN...E", "FEN...E"};
+    QTest::newRow("8") << 8 << "MONTAGNE"
+                       << QStringList{"MZZZZZZE", "MOZZZZZZ", "MONDAINE", "MON AGNE", "QQQQQQQQ", "BBBBBBBB",
+                                      "MONTAGES"}
+                       << QStringList{"MZZZZZZE", "MOZZZZZZ", "MONDAINE", "MON.A.NE", "QQQQQQQQ", "BBBBBBBB",
+                                      "MONTAGES"}
+                       << QStringList{"*......*", "**......", "***.*.**", "........", "........", "........",
+                                      "******#."}
+                       << QStringList{"M......E", "MO.....E", "MON.A.NE", "MON.A.NE", "MON.A.NE", "MON.A.NE"};
+  }
   void grilleDecaleeEtReponseEnBas() {
-    Banc banc;
+    QFETCH(int, lettres);
+    QFETCH(QString, mot);
+    QFETCH(QStringList, essais);
+    QFETCH(QStringList, lignes);
+    QFETCH(QStringList, couleurs);
+    QFETCH(QStringList, suivantes);
+    Banc banc(1, lettres);
+    banc.mots({mot});
     banc.jeu->show();
     auto& j = *banc.jeu;
-    banc.essai("MZZZZA");
-    for (int i = 0; i < 3; ++i) banc.essai("QQQQQQ");
-    QString ligne4, couleurs4, ligne5, couleurs5;
+    const int n = lettres - 1;
+    QCOMPARE(essais.size(), n);
+    for (int r = 1; r < n; ++r) {
+      banc.essai(essais[r - 1]);
+      QCOMPARE(banc.ligne(r), lignes[r - 1]);
+      QCOMPARE(banc.couleurs(r), couleurs[r - 1]);
+      QCOMPARE(j.Ligne_courante, r + 1);
+      QCOMPARE(banc.ligne(r + 1), suivantes[r - 1]);
+      QCOMPARE(banc.couleurs(r + 1), QString(lettres, '.'));
+    }
+    QStringList vues, marques;
     bool quitter = true, aide = false, minuteur = true, saisie = true;
     int position = -1;
     banc.a_la_reponse = [&] {
-      ligne4 = banc.ligne(4), couleurs4 = banc.couleurs(4);
-      ligne5 = banc.ligne(5), couleurs5 = banc.couleurs(5);
+      for (int r = 1; r <= n; ++r) vues << banc.ligne(r), marques << banc.couleurs(r);
       quitter = j.Image_quitter->isEnabled(), aide = j.Image_aide->isEnabled();
       minuteur = j.Timer1->isActive(), saisie = j.Saisie_ouverte;
       j.FormKeyPress(QLatin1Char('M'));  // keys wait while the answer shows
       position = j.Position_saisie;
     };
-    banc.essai("QQQQQQ");
-    // Rows 2 .. 5 moved up; the answer blinked into the last row.
-    QCOMPARE(ligne4, QString("QQQQQQ"));
-    QCOMPARE(couleurs4, QString("......"));
-    QCOMPARE(ligne5, QString("MAISON"));
-    QCOMPARE(couleurs5, QString("******"));
+    banc.essai(essais[n - 1]);
+    // Rows 2 .. n moved up; the answer blinked into the last row.
+    QCOMPARE(vues, lignes.mid(1) << mot);
+    QCOMPARE(marques, couleurs.mid(1) << QString(lettres, '*'));
     QVERIFY(!quitter);
     QVERIFY(aide);
     QVERIFY(!minuteur);
     QVERIFY(!saisie);
     QCOMPARE(position, 0);
     QCOMPARE(banc.reponses.size(), 1);
+    QCOMPARE(banc.reponses[0].message, QString::fromUtf8("Prêt pour le mot suivant?"));
+    QCOMPARE(banc.reponses[0].saisie, mot);
     QVERIFY(banc.reponses[0].saisie_rouge);
     // After OK: a new word on a fresh grid.
     QVERIFY(j.Saisie_ouverte);
-    QVERIFY(j.Panel_jeu6->isVisible());
+    QVERIFY(j.findChild<QWidget*>(QStringLiteral("Panel_jeu%1").arg(lettres))->isVisible());
     QVERIFY(j.Panel5->isHidden());
-    QCOMPARE(banc.ligne(1), QString("M....."));
+    QCOMPARE(banc.ligne(1), mot.left(1) + QString(lettres - 1, '.'));
+    for (int r = 2; r <= n; ++r) QCOMPARE(banc.ligne(r), QString(lettres, '_'));
+  }
+
+  // The delays of a found word, measured on the test clock: 200 ms a letter
+  // written, 300 ms a mark, then the answer blinks in twice, 250 ms before
+  // each blink and 150 ms a letter.
+  void tempsDeLaRevelation() {
+    Banc banc(1, 6, 600);
+    Horloge::accelerer(2);
+    banc.jeu->show();
+    auto& j = *banc.jeu;
+    QElapsedTimer chrono;
+    QList<double> instants;  // game milliseconds of each change of row 1
+    QStringList vues;
+    QString avant = banc.ligne(1) + banc.couleurs(1);
+    QTimer echantillon;
+    echantillon.setTimerType(Qt::PreciseTimer);
+    connect(&echantillon, &QTimer::timeout, this, [&] {
+      const QString vu = banc.ligne(1) + banc.couleurs(1);
+      if (vu == avant || instants.size() >= 24) return;
+      instants << chrono.nsecsElapsed() / 1e6 * Horloge::facteur();
+      vues << vu;
+      avant = vu;
+    });
+    chrono.start();
+    echantillon.start(0);
+    banc.essai("MAISON");
+    echantillon.stop();
+    QCOMPARE(j.Score_joueur1, 1);
+    QCOMPARE(vues.size(), 24);
+    // Written, marked, then blinked in twice.
+    const QStringList jalons{"M_____......", "MAISON......", "MAISON*.....", "MAISON******", "M_____*.....",
+                             "MAISON******", "M_____*.....", "MAISON******"};
+    QCOMPARE((QStringList{vues[0], vues[5], vues[6], vues[11], vues[12], vues[17], vues[18], vues[23]}), jalons);
+    // What separates each change from the next one.
+    QList<int> attendus;
+    attendus << QList<int>(6, 200) << QList<int>(5, 300) << 300 + 250 << QList<int>(5, 150) << 150 + 250
+             << QList<int>(5, 150);
+    QMap<int, QList<double>> par_delai;
+    for (int i = 0; i + 1 < instants.size(); ++i) {
+      const double ecart = instants[i + 1] - instants[i];
+      // Never shorter than asked (the sampling costs at most a real millisecond).
+      QVERIFY2(ecart >= attendus[i] - 2 * Horloge::facteur(),
+               qPrintable(QStringLiteral("change %1: %2 ms, %3 asked").arg(i + 1).arg(ecart).arg(attendus[i])));
+      par_delai[attendus[i]] << ecart;
+    }
+    // Nor much longer, taken over each kind of delay that recurs (a single
+    // step may also pay for a repaint of the whole board).
+    for (auto it = par_delai.cbegin(); it != par_delai.cend(); ++it) {
+      QList<double> ecarts = it.value();
+      if (ecarts.size() < 5) continue;
+      std::sort(ecarts.begin(), ecarts.end());
+      const double mediane = ecarts[ecarts.size() / 2];
+      QVERIFY2(mediane < it.key() + 45, qPrintable(QStringLiteral("%1 ms asked, %2 ms median").arg(it.key()).arg(mediane)));
+    }
+  }
+
+  // The try timer is off while a try is written and revealed: a try typed
+  // on the last tick but one is evaluated whole, and its row is not lost.
+  void minuteurArreteDurantLaRevelation_data() {
+    QTest::addColumn<int>("joueurs");
+    QTest::newRow("one player") << 1;
+    QTest::newRow("two players") << 2;
+  }
+  void minuteurArreteDurantLaRevelation() {
+    QFETCH(int, joueurs);
+    Banc banc(joueurs, 6, 50);  // 5 s a try, shorter than writing, marking and a blink
+    banc.jeu->show();
+    auto& j = *banc.jeu;
+    banc.taper("MAISO");
+    QTRY_COMPARE(j.Position_saisie, 5);
+    bool minuteur = false;
+    int barre = -1, ligne = 0, echantillons = 0;
+    QTimer echantillon;
+    connect(&echantillon, &QTimer::timeout, this, [&] {
+      if (j.Saisie_ouverte) return;
+      ++echantillons;
+      minuteur = minuteur || j.Timer1->isActive();
+      barre = std::max({barre, j.ProgressBar1->value(), j.ProgressBar2->value()});
+      ligne = std::max(ligne, j.Ligne_courante);
+    });
+    echantillon.start(0);
+    QSignalSpy evalues(&j, &TForm_jeu6::essai_evalue);
+    // The last key comes with the bar one tick from the end.
+    j.ProgressBar1->setValue(99);
+    j.FormKeyPress(QLatin1Char('Z'));
+    QTRY_COMPARE_WITH_TIMEOUT(evalues.size(), 1, 10000);
+    echantillon.stop();
+    QVERIFY(echantillons > 10);
+    QVERIFY(!minuteur);
+    QCOMPARE(barre, 0);
+    QCOMPARE(ligne, 1);  // no row was used up while the try was revealed
+    QCOMPARE(banc.ligne(1), QString("MAISOZ"));
+    QCOMPARE(banc.couleurs(1), QString("*****."));
+    QCOMPARE(j.Ligne_courante, 2);
+    QCOMPARE(banc.ligne(2), QString("MAISO."));
+    QCOMPARE(j.Joueur_courant, joueurs == 2 ? 2 : 1);
+    QVERIFY(banc.reponses.isEmpty());
   }
 
   void ligneCompleteParPreremplissage() {
@@ -192,37 +334,71 @@ private slots:
     QCOMPARE(j.Ligne_courante, 3);
   }
 
+  // The end of a match: from a score of 9, and whole matches of ten words
+  // at 7 and 8 letters.
+  void dixiemeMotFinitLaPartie_data() {
+    QTest::addColumn<int>("joueurs");
+    QTest::addColumn<int>("lettres");
+    QTest::addColumn<QString>("mot");
+    QTest::addColumn<int>("depart");
+    QTest::addColumn<int>("courant_final");
+    QTest::addColumn<int>("ensuite");  // the length of the next match
+    QTest::newRow("6 letters, two players, from 9") << 2 << 6 << "MAISON" << 9 << 2 << 7;
+    QTest::newRow("7 letters, whole match") << 1 << 7 << "FENETRE" << 0 << 1 << 8;
+    QTest::newRow("8 letters, whole match") << 1 << 8 << "MONTAGNE" << 0 << 1 << 6;
+  }
   void dixiemeMotFinitLaPartie() {
-    Banc banc(2);
+    QFETCH(int, joueurs);
+    QFETCH(int, lettres);
+    QFETCH(QString, mot);
+    QFETCH(int, depart);
+    QFETCH(int, courant_final);
+    QFETCH(int, ensuite);
+    Banc banc(joueurs, lettres);
+    banc.mots({mot});
     banc.jeu->show();
     auto& j = *banc.jeu;
     int fondus = 0;
     connect(&j, &TForm_jeu6::partie_finie, this, [&] { ++fondus; });
-    j.Score_joueur1 = 9;
-    banc.essai("MAISON");
+    j.Score_joueur1 = depart;
+    for (int score = depart + 1; score < 10; ++score) {
+      // A wrong try first, then the word: the first row keeps its marks.
+      banc.essai(mot.left(1) + QString(lettres - 1, 'Z'));
+      QCOMPARE(banc.couleurs(1), QString("*") + QString(lettres - 1, '.'));
+      banc.essai(mot);
+      QCOMPARE(j.Score_joueur1, score);
+      QCOMPARE(j.Panel_scorejoueur1->text(), QString::number(score));
+      QCOMPARE(j.Lampes[1][score]->Couleur_fond(), TForm_jeu6::Couleur_rouge);
+      QCOMPARE(banc.reponses.last().message, QString("Bravo NOM #1 !!"));
+      QCOMPARE(banc.reponses.last().saisie, mot);
+      QCOMPARE(banc.ligne(1), mot.left(1) + QString(lettres - 1, '.'));
+    }
+    const int messages = banc.reponses.size();
+    banc.essai(mot);
     QVERIFY(j.Panel_bravo->isVisible());
     QCOMPARE(fondus, 2);  // the picture dissolves in twice
-    QCOMPARE(banc.reponses.size(), 0);  // no message, no OK
+    QCOMPARE(banc.reponses.size(), messages);  // no message, no OK
     QCOMPARE(j.Score_joueur1, 10);
     QCOMPARE(j.Panel_scorejoueur1->text(), QString("10"));
+    for (int i = 1; i <= 10; ++i) QCOMPARE(j.Lampes[1][i]->Couleur_fond(), TForm_jeu6::Couleur_rouge);
     QVERIFY(!j.Saisie_ouverte);
     QVERIFY(!j.Timer1->isActive());
-    QCOMPARE(j.Joueur_courant, 2);  // the turn passed as after any try
-    banc.taper("MAISON");
+    QCOMPARE(j.Joueur_courant, courant_final);  // the turn passed as after any try
+    banc.taper(mot);
     QTest::qWait(30);
     QCOMPARE(j.Position_saisie, 0);
 
     // "Oui": a new match, settings read again.
-    banc.mots({"MAISON", "FENETRE"});
-    banc.Ecrire_data(7, 300);
+    banc.mots({"MAISON", "FENETRE", "MONTAGNE"});
+    banc.Ecrire_data(ensuite, 300);
     j.BitBtn1->click();
     QCOMPARE(j.Score_joueur1, 0);
     QCOMPARE(j.Score_joueur2, 0);
     QCOMPARE(j.Joueur_courant, 1);
-    QCOMPARE(j.Nombre_lettres, 7);
-    QVERIFY(j.Panel_jeu7->isVisible());
+    QCOMPARE(j.Nombre_lettres, ensuite);
+    QVERIFY(j.findChild<QWidget*>(QStringLiteral("Panel_jeu%1").arg(ensuite))->isVisible());
     QVERIFY(!j.Panel_bravo->isVisible());
-    for (int p = 1; p <= 2; ++p)
+    for (int p = 1; p <= joueurs; ++p)
       for (int i = 1; i <= 10; ++i) QCOMPARE(j.Lampes[p][i]->Couleur_fond(), QColor(Qt::black));
     QVERIFY(j.Saisie_ouverte);
     j.BitBtn2->click();

@@ -66,6 +66,7 @@ private slots:
   void dessine_une_seule_fois();
   void ecran_suit_les_pas();
   void minuteur();
+  void vitesse();
   void souris();
 };
 
@@ -219,6 +220,28 @@ void TestScrollingText::minuteur() {
   QTRY_VERIFY(s.Decalage() < arret);
   QVERIFY(s.Decalage() > arret - 100);
   s.StopScroll();
+}
+
+// One pixel a step and a pause of 10 ms after each step: never faster than
+// a pixel every 10 ms, and about that fast.
+void TestScrollingText::vitesse() {
+  Panneau p;
+  TScrollingTextBmp s;
+  s.resize(Largeur, Hauteur);
+  s.Conteneur(&p.panneau);
+  QCOMPARE(s.TimeDelay, 10);
+  QCOMPARE(s.ScrollStep, 1);
+  s.StartScroll();
+  QTRY_VERIFY(s.Decalage() < Hauteur);
+  const int depart = s.Decalage();
+  QElapsedTimer chrono;
+  chrono.start();
+  QTest::qWait(800);
+  const int parcouru = depart - s.Decalage();
+  const double ms = chrono.nsecsElapsed() / 1e6;
+  s.StopScroll();
+  QVERIFY2(parcouru <= ms / 10 + 1, qPrintable(QStringLiteral("%1 px in %2 ms").arg(parcouru).arg(ms)));
+  QVERIFY2(parcouru >= ms / 10 * 0.6, qPrintable(QStringLiteral("%1 px in %2 ms").arg(parcouru).arg(ms)));
 }
 
 void TestScrollingText::souris() {
