@@ -25,6 +25,9 @@ garder 1-splash
 etape "title screen" attendre_fenetre '^KADRO' 30
 etape "splash gone" attendre_disparition '^FSplash$' 10
 attendre 3
+# The pointer slid from the Jouer icon down onto its caption, which stays.
+survoler 752 527; attendre 0.3
+survoler 738 556; attendre 0.5
 garder 2-titre
 cliquer 752 527; attendre 1
 garder 3-joueurs

@@ -228,6 +228,8 @@ void TForm_param::Temps_et_son_valides() {
   }
   if (!Radio_oui->isChecked() && !Radio_non->isChecked()) Radio_non->setChecked(true);
   if (Son != 1 && Son != 2) Son = Radio_oui->isChecked() ? 1 : 2;
+  // Likewise the personal words: a flag never read is what the box shows.
+  if (Avec_perso != 1 && Avec_perso != 2) Avec_perso = Check_perso->isChecked() ? 1 : 2;
 }
 
 int32_t TForm_param::niveau_choisi() const {

@@ -425,8 +425,14 @@ private slots:
     QVERIFY(!f.isVisible());
     const QByteArray ecrit = banc.lire_data();
     QCOMPARE(ecrit.size(), 40);
+    // All five as the window shows them: "Non", 7 letters, the bar at
+    // "5 secondes", "Complet", the box unticked.
+    QCOMPARE(f.Label2->text(), QString("5 secondes"));
+    QCOMPARE(champ(ecrit, 0), 2);
     QCOMPARE(champ(ecrit, 4), 7);
+    QCOMPARE(champ(ecrit, 8), 50);
     QCOMPARE(champ(ecrit, 12), Niveau_complet);
+    QCOMPARE(champ(ecrit, 16), 2);
     QCOMPARE(ecrit.mid(20), QByteArray(20, '\0'));
   }
 
