@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The launcher that ./run.sh and the menu entries use: on a desktop that is
-# not 800 x 600 it opens an 800 x 600 nested display and the game runs in it;
-# with no display at all it says so and stops.
+# The launcher that ./run.sh and the menu entries use: on a desktop too small
+# for a larger factor (1024 x 768) it opens an 800 x 600 nested display and the
+# game runs in it; on an 800 x 600 screen the game runs directly; with no
+# display at all it says so and stops.
 # Usage: bash e2e_lanceur.sh BIN_DIR
 set -u
 source "$(dirname "$0")/harnais.sh"
@@ -44,3 +45,19 @@ etape "the title screen comes up inside it" titre_dans_l_affichage_imbrique
 etape "Quitter clicked inside it" quitter_dans_l_affichage_imbrique
 etape "the launcher ends with the game, code 0" attendre_fin 5 0
 etape "the nested display is closed" bash -c "! pgrep -f '^Xephyr $IMBRIQUE ' >/dev/null"
+
+# On an 800x600 screen the game runs on it directly, with no nested display.
+changer_d_affichage() {
+  kill "$HARNAIS_XVFB" 2>/dev/null; wait "$HARNAIS_XVFB" 2>/dev/null
+  HARNAIS_XVFB=""
+  demarrer_affichage "$1"
+}
+sans_affichage_imbrique() { ! grep -q "^KADRO on display" "$HARNAIS_ETAT/lanceur.log"; }
+etape "an 800x600 X server instead" changer_d_affichage 800x600
+env -u KADRO_ECHELLE SDL_AUDIODRIVER=dummy "$LANCEUR" "$HARNAIS_DOSSIER/kadro" >"$HARNAIS_ETAT/lanceur.log" 2>&1 &
+HARNAIS_PID=$!
+etape "the title screen comes up on the screen itself" attendre_fenetre '^KADRO$' 30
+etape "the splash is gone" attendre_disparition '^FSplash$' 10
+etape "no nested display was opened" sans_affichage_imbrique
+etape "Quitter clicked" cliquer 48 527
+etape "the launcher ends with the game, code 0" attendre_fin 5 0

@@ -2,7 +2,8 @@
 # The launcher on a large desktop: on 1700 x 1300 (no window manager, so no
 # published work area) the largest factor that fits is 2. The nested display
 # is 1600 x 1200, the game draws its 800 x 600 screen twice as large in it,
-# and a click on the doubled Quitter ends the game and the launcher.
+# and a click on the doubled Quitter ends the game and the launcher. A factor
+# chosen by hand (KADRO_ECHELLE=1.5) gives a 1200 x 900 nested display.
 # Usage: bash e2e_lanceur_echelle.sh BIN_DIR
 set -u
 source "$(dirname "$0")/harnais.sh"
@@ -78,5 +79,14 @@ etape "left of it, the background is black" couleur_est titre 60 1054 000000
 # letters stand about 14 pixels high at 800 x 600.
 etape "the hover caption Quitter shows, doubled" zone_rouge titre 32 1088 150 48 24
 etape "Quitter clicked at its doubled place" cliquer_dedans 96 1054
+etape "the launcher ends with the game, code 0" attendre_fin 10 0
+etape "the nested display is closed" imbrique_ferme
+
+KADRO_ECHELLE=1.5 SDL_AUDIODRIVER=dummy "$LANCEUR" "$HARNAIS_DOSSIER/kadro" >"$HARNAIS_ETAT/lanceur.log" 2>&1 &
+HARNAIS_PID=$!
+etape "a nested display is opened" affichage_imbrique
+etape "it is 1200x900" taille_imbrique 1200x900
+etape "the title screen comes up inside it" titre_dans_l_affichage_imbrique
+etape "Quitter clicked at one and a half times its place" cliquer_dedans 72 790
 etape "the launcher ends with the game, code 0" attendre_fin 10 0
 etape "the nested display is closed" imbrique_ferme
