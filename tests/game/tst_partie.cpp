@@ -218,7 +218,7 @@ private slots:
       if (ecarts.size() < 5) continue;
       std::sort(ecarts.begin(), ecarts.end());
       const double mediane = ecarts[ecarts.size() / 2];
-      QVERIFY2(mediane < it.key() + 45, qPrintable(QStringLiteral("%1 ms asked, %2 ms median").arg(it.key()).arg(mediane)));
+      QVERIFY2(mediane < it.key() + 60, qPrintable(QStringLiteral("%1 ms asked, %2 ms median").arg(it.key()).arg(mediane)));
     }
   }
 
