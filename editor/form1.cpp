@@ -249,8 +249,9 @@ void TForm1::Button2Click() {
   // to the same bytes, accented letters included, whatever the file's text
   // encoding. A character no byte shows is in no list.
   const QByteArray octets = choix.toLatin1();
+  const std::string_view mot(octets.constData(), std::size_t(octets.size()));
   const bool un_octet_chacun = QString::fromLatin1(octets) == choix;
-  if (!un_octet_chacun || !Supprimer_mot(*Listes_perso, Total_perso, std::string_view(octets.constData(), std::size_t(octets.size())))) {
+  if (!un_octet_chacun || !Supprimer_mot(*Listes_perso, Total_perso, mot)) {
     Panel1->Legende(QStringLiteral("ERREUR"));
     return;
   }
