@@ -58,6 +58,10 @@ void TForm_premiere::construire_ecran() {
       Image(this, "Image_quitter", QRect(32, 511, 33, 33), QStringLiteral(":/assets/quitter.gif"), true);
   Label_quitter = Libelle(this, "Label_quitter", QPoint(16, 544), Rouge, Arial(19), {}, Noir);
 
+  // Under the setup screen or the board nobody sees the text: it sleeps, and
+  // stands where it belongs when the title screen shows again. The help
+  // window leaves most of it in view, so it rolls on under that one.
+  connect(this, &Forme::couverture, ScrollingTextBmp1, [this](bool couverte) { ScrollingTextBmp1->En_vue(!couverte); });
   connect(this, &Forme::souris_bouge, this, &TForm_premiere::FormMouseMove);
   connect(Image_fond, &Etiquette::survol, this, &TForm_premiere::FormMouseMove);
   connect(ScrollingTextBmp1, &TScrollingTextBmp::souris_bouge, this, &TForm_premiere::FormMouseMove);

@@ -4,6 +4,17 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <algorithm>
+#include <vector>
+
+namespace {
+// The screens, from the bottom one to the one in front.
+std::vector<Forme*>& ecrans() {
+  static std::vector<Forme*> liste;
+  return liste;
+}
+}  // namespace
+
 Forme::Forme(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   QPalette p = palette();
@@ -12,10 +23,20 @@ Forme::Forme(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
 }
 
+Forme::~Forme() {
+  auto& liste = ecrans();
+  auto i = std::find(liste.begin(), liste.end(), this);
+  if (i == liste.end()) return;
+  liste.erase(i);
+  revoir_couvertures();
+}
+
 void Forme::En_plein_ecran() {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   QScreen* ecran = QGuiApplication::primaryScreen();
   setGeometry(ecran ? ecran->geometry() : QRect(0, 0, 800, 600));
+  if (!plein_ecran_) ecrans().insert(ecrans().begin(), this);
+  plein_ecran_ = true;
 }
 
 void Fenetre_outil(QWidget* w, const QString& titre, QPoint place, QSize client) {
@@ -35,6 +56,46 @@ void Forme::Montrer() {
   show();
   raise();
   activateWindow();
+  au_premier_plan();
+}
+
+void Forme::au_premier_plan() {
+  if (!plein_ecran_) return;
+  auto& liste = ecrans();
+  liste.erase(std::find(liste.begin(), liste.end(), this));
+  liste.push_back(this);
+  revoir_couvertures();
+}
+
+void Forme::revoir_couvertures() {
+  const auto& liste = ecrans();
+  for (std::size_t i = 0; i < liste.size(); ++i) {
+    Forme* f = liste[i];
+    bool couverte = false;
+    for (std::size_t j = i + 1; j < liste.size() && !couverte; ++j)
+      couverte = liste[j]->isVisible() && liste[j]->geometry().contains(f->geometry());
+    if (couverte == f->couverte_) continue;
+    f->couverte_ = couverte;
+    emit f->couverture(couverte);
+  }
+}
+
+bool Forme::event(QEvent* e) {
+  const bool fait = QWidget::event(e);
+  switch (e->type()) {
+    // A screen shown, or made the active window (which a window manager
+    // raises), comes in front.
+    case QEvent::Show:
+    case QEvent::WindowActivate:
+      au_premier_plan();
+      break;
+    case QEvent::Hide:
+      if (plein_ecran_) revoir_couvertures();
+      break;
+    default:
+      break;
+  }
+  return fait;
 }
 
 void Forme::mouseMoveEvent(QMouseEvent* e) {

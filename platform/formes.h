@@ -13,6 +13,7 @@ class Forme : public QWidget {
   Q_OBJECT
 public:
   explicit Forme(QWidget* parent = nullptr);
+  ~Forme() override;
 
   // A black tool window (see Fenetre_outil): its frame at place, its client
   // area of the given size.
@@ -23,9 +24,22 @@ public:
   // Shows the window in front of the others.
   void Montrer();
 
+  // A screen is covered while another screen, shown after it, stands over
+  // it whole: nothing of it can be seen, so nothing of it needs to move.
+  bool Couverte() const { return couverte_; }
+
 signals:
   void souris_bouge();  // the pointer moved over the window's background
+  void couverture(bool couverte);  // Couverte() changed
 
 protected:
   void mouseMoveEvent(QMouseEvent* e) override;
+  bool event(QEvent* e) override;
+
+private:
+  void au_premier_plan();
+  static void revoir_couvertures();
+
+  bool plein_ecran_ = false;
+  bool couverte_ = false;
 };

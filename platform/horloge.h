@@ -1,12 +1,22 @@
 #pragma once
 // One clock for every timing of the programs: pauses, fades, the rolling
-// text and the try timer all ask it how long a game duration really lasts.
-// Tests may run it faster; the programs never do.
+// text and the try timer all ask it how long a game duration really lasts,
+// and what time it is in the game. Tests may run it faster, or stop it and
+// move it by hand; the programs never do.
+
+#include <cstdint>
 
 namespace Horloge {
 // Real milliseconds for a duration of the game (at least 1 for a non-zero one).
 int reel(int ms);
+// Game milliseconds since the clock was first asked; never goes back.
+int64_t maintenant();
 // Test hook: durations are divided by facteur (1 = real time).
 void accelerer(double facteur);
 double facteur();
+// Test hook: the game time stands still and moves only by avancer();
+// liberer() lets it run on from where it stands.
+void figer();
+void avancer(int64_t ms);
+void liberer();
 }  // namespace Horloge

@@ -13,7 +13,7 @@ TScrollingTextBmp::TScrollingTextBmp(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   minuteur_.setTimerType(Qt::PreciseTimer);
-  connect(&minuteur_, &QTimer::timeout, this, &TScrollingTextBmp::Pas);
+  connect(&minuteur_, &QTimer::timeout, this, &TScrollingTextBmp::suivre_horloge);
 }
 
 void TScrollingTextBmp::Conteneur(QWidget* panneau) {
@@ -69,11 +69,41 @@ void TScrollingTextBmp::Recommencer() {
 }
 
 void TScrollingTextBmp::StartScroll() {
-  if (minuteur_.isActive()) return;
-  minuteur_.start(Horloge::reel(TimeDelay));
+  if (actif_) return;
+  actif_ = true;
+  origine_ = Horloge::maintenant();
+  pas_dus_ = 0;
+  regler_minuteur();
 }
 
-void TScrollingTextBmp::StopScroll() { minuteur_.stop(); }
+void TScrollingTextBmp::StopScroll() {
+  actif_ = false;
+  regler_minuteur();
+}
+
+void TScrollingTextBmp::En_vue(bool vue) {
+  if (vue == en_vue_) return;
+  en_vue_ = vue;
+  // Back in view, the text stands where the clock says before it is seen.
+  if (vue) suivre_horloge();
+  regler_minuteur();
+}
+
+void TScrollingTextBmp::regler_minuteur() {
+  const bool tourner = actif_ && en_vue_;
+  if (tourner == minuteur_.isActive()) return;
+  if (tourner) minuteur_.start(Horloge::reel(TimeDelay));
+  else minuteur_.stop();
+}
+
+void TScrollingTextBmp::suivre_horloge() {
+  if (!actif_ || TimeDelay <= 0) return;
+  const int64_t dus = (Horloge::maintenant() - origine_) / TimeDelay;
+  const int64_t retard = dus - pas_dus_;
+  pas_dus_ = std::max(dus, pas_dus_);
+  if (retard == 1) Pas();
+  else if (retard > 1) Avancer(retard);
+}
 
 int TScrollingTextBmp::Decalage() const {
   // The panel may be handed over before the area has its size: a block still
@@ -94,6 +124,29 @@ void TScrollingTextBmp::Pas() {
   const QRect couvert(gauche_, decalage_, droite_ - gauche_, ScrollStep + Hauteur_bloc());
   const QRect zone = couvert & rect();
   if (!zone.isEmpty()) scroll(0, -ScrollStep, zone);
+}
+
+void TScrollingTextBmp::Avancer(int64_t pas) {
+  if (pas <= 0 || ScrollStep <= 0) return;
+  // The same places as that many single steps: down to the restart, then
+  // whole rolls are skipped, then the rest of the last roll.
+  const int64_t d = Decalage();
+  const int64_t h = Hauteur_bloc();
+  const int64_t avant_retour = (d + h + ScrollStep - 1) / ScrollStep;  // steps until the restart
+  if (pas < avant_retour) {
+    decalage_ = static_cast<int>(d - pas * ScrollStep);
+    au_depart_ = false;
+  } else {
+    pas -= avant_retour;
+    Recommencer();
+    const int64_t tour = (height() + h + ScrollStep - 1) / ScrollStep;  // steps of a whole roll
+    pas = tour > 0 ? pas % tour : 0;
+    if (pas > 0) {
+      decalage_ = static_cast<int>(height() - pas * ScrollStep);
+      au_depart_ = false;
+    }
+  }
+  update();
 }
 
 void TScrollingTextBmp::paintEvent(QPaintEvent* e) {

@@ -3,10 +3,15 @@
 // without end: the block starts just below the bottom edge, moves one
 // pixel a step with a pause after each step, and starts again once all of it
 // has left the top. The block is drawn once into a picture; a step only moves it.
+// Once started, its place is a function of the game clock: a step is due every
+// TimeDelay ms. While nobody can see it (En_vue(false)) it takes no timer
+// event at all; back in view it stands at once where the clock says.
 
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+
+#include <cstdint>
 
 class TScrollingTextBmp : public QWidget {
   Q_OBJECT
@@ -20,13 +25,20 @@ public:
 
   void StartScroll();   // no effect while running
   void StopScroll();
-  bool Actif() const { return minuteur_.isActive(); }
+  // Started and not stopped, whether in view or not.
+  bool Actif() const { return actif_; }
+  // The timer runs: the area is rolling in view.
+  bool Eveille() const { return minuteur_.isActive(); }
+  // Whether the area can be seen, for instance when a screen covers its
+  // window whole. Out of view it does not wake up; back in view it catches up.
+  void En_vue(bool vue);
 
   // Vertical offset of the block's top from the area's top (tests read it).
   int Decalage() const;
   int Hauteur_bloc() const { return qRound(bloc_.deviceIndependentSize().height()); }
   int Haut_premier_element() const { return haut_premier_; }
-  void Pas();           // one step (the timer calls it)
+  void Pas();           // one step
+  void Avancer(int64_t pas);  // that many steps at once, without drawing each
   void Recommencer();   // back to the start below the bottom edge
 
 signals:
@@ -38,6 +50,8 @@ protected:
 
 private:
   void rendre_bloc();
+  void suivre_horloge();  // the steps the clock says are due
+  void regler_minuteur();
 
   QWidget* conteneur_ = nullptr;
   QImage bloc_;
@@ -47,5 +61,9 @@ private:
   int droite_ = 0;
   int decalage_ = 0;
   bool au_depart_ = true;   // waiting below the bottom edge, not moved yet
+  bool actif_ = false;
+  bool en_vue_ = true;
+  int64_t origine_ = 0;     // game time of the start
+  int64_t pas_dus_ = 0;     // steps taken for the clock since the start
   QTimer minuteur_;
 };

@@ -14,6 +14,7 @@
 #include "game/windows/form_aide.h"
 #include "outils_test.h"
 #include "platform/boites.h"
+#include "platform/horloge.h"
 #include "platform/plateforme.h"
 #include "assets/auteurs.h"
 #include "platform/systeme.h"
@@ -277,8 +278,67 @@ private slots:
     QVERIFY(!Form_aide->isVisible());
     QTest::mouseClick(f.Image_aide, Qt::LeftButton);
     QVERIFY(Form_aide->isVisible());
-    // The title screen keeps rolling while covered.
+    // Covered by the setup screen, the text is still under way, asleep.
     QVERIFY(f.ScrollingTextBmp1->Actif());
+    QVERIFY(!f.ScrollingTextBmp1->Eveille());
+    delete Form_aide;
+    delete Form_debut;
+    Form_aide = nullptr;
+    Form_debut = nullptr;
+  }
+
+  void texteCouvertPuisRevu() {
+    // On a game clock that moves only when the test says so.
+    preparer_dossier();
+    Horloge::figer();
+    TForm_premiere f;
+    Form_debut = new TForm_debut;
+    Form_aide = new TForm_aide;
+    TScrollingTextBmp* texte = f.ScrollingTextBmp1;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    // 10 ms a step from just below the area; a whole roll is 321 pixels
+    // more than the block's height.
+    const int tour = 321 + texte->Hauteur_bloc();
+    QVERIFY(tour > 321 + 400);
+    Horloge::avancer(1500);
+    QTRY_COMPARE(texte->Decalage(), 321 - 150);
+
+    // The help window leaves the text in view: it rolls on.
+    QTest::mouseClick(f.Image_aide, Qt::LeftButton);
+    QVERIFY(Form_aide->isVisible());
+    QVERIFY(!f.Couverte());
+    QVERIFY(texte->Eveille());
+    Horloge::avancer(200);
+    QTRY_COMPARE(texte->Decalage(), 321 - 170);
+    Form_aide->close();
+
+    // Under the setup screen it takes no step, whatever the time.
+    QTest::mouseClick(f.Image_jouer, Qt::LeftButton);
+    QVERIFY(Form_debut->isVisible());
+    QVERIFY(f.Couverte());
+    QVERIFY(!texte->Eveille());
+    Horloge::avancer(2 * tour * 10 + 4560);
+    QTest::qWait(50);
+    QCOMPARE(texte->Decalage(), 321 - 170);
+
+    // The setup screen's Quitter: the title screen shows again with the
+    // text where two whole rolls and 456 steps more have brought it.
+    Form_debut->close();
+    QVERIFY(!f.Couverte());
+    QCOMPARE(texte->Decalage(), 321 - 170 - 456);
+    QVERIFY(texte->Eveille());
+    Horloge::avancer(10);
+    QTRY_COMPARE(texte->Decalage(), 321 - 170 - 457);
+
+    // Through the restart below the bottom edge as well.
+    Form_debut->Montrer();
+    QVERIFY(!texte->Eveille());
+    Horloge::avancer((tour - 627 + 5) * 10);
+    Form_debut->close();
+    QCOMPARE(texte->Decalage(), 321 - 5);
+
+    Horloge::liberer();
     delete Form_aide;
     delete Form_debut;
     Form_aide = nullptr;

@@ -1,6 +1,7 @@
 // The rolling text: where the block starts, how far a step moves it, when it
 // starts again, that it keeps the items' places and is drawn only once, and
-// the timer that drives it.
+// the timer that drives it: on the game clock, asleep while out of view and
+// back in place at once when seen again.
 
 #include "platform/horloge.h"
 #include "platform/plateforme.h"
@@ -55,7 +56,10 @@ class TestScrollingText : public QObject {
   Q_OBJECT
 private slots:
   void initTestCase() { Initialiser_plateforme(); }
-  void cleanup() { Horloge::accelerer(1); }
+  void cleanup() {
+    Horloge::liberer();
+    Horloge::accelerer(1);
+  }
 
   void depart_sous_le_bord();
   void depart_suit_la_taille();
@@ -68,6 +72,10 @@ private slots:
   void minuteur();
   void vitesse();
   void souris();
+  void avancer_data();
+  void avancer();
+  void hors_vue_data();
+  void hors_vue();
 };
 
 void TestScrollingText::depart_sous_le_bord() {
@@ -256,6 +264,98 @@ void TestScrollingText::souris() {
   QTest::mouseMove(&s, QPoint(50, 50));
   QTest::mouseMove(&s, QPoint(60, 70));
   QTRY_VERIFY(bouge.count() >= 1);
+}
+
+// The place after n single steps from the start, as the area of the given
+// panel goes through them one by one.
+int apres_pas(Panneau& p, int64_t n) {
+  TScrollingTextBmp s;
+  s.resize(Largeur, Hauteur);
+  s.Conteneur(&p.panneau);
+  for (int64_t i = 0; i < n; ++i) s.Pas();
+  return s.Decalage();
+}
+
+void TestScrollingText::avancer_data() {
+  QTest::addColumn<int>("pas");
+  QTest::addColumn<int>("avant");   // single steps first
+  QTest::addColumn<int>("saut");    // then this many at once
+  // A roll of this panel is 321 + 230 = 551 steps.
+  QTest::newRow("none") << 1 << 10 << 0;
+  QTest::newRow("one") << 1 << 0 << 1;
+  QTest::newRow("up to the last row") << 1 << 100 << 450;
+  QTest::newRow("onto the restart") << 1 << 100 << 451;
+  QTest::newRow("one past the restart") << 1 << 100 << 452;
+  QTest::newRow("whole rolls and a bit") << 1 << 7 << 551 * 9 + 40;
+  QTest::newRow("3 pixels a step, across the restart") << 3 << 5 << 260;
+}
+
+void TestScrollingText::avancer() {
+  // A jump lands where as many single steps would.
+  QFETCH(int, pas);
+  QFETCH(int, avant);
+  QFETCH(int, saut);
+  Panneau p;
+  TScrollingTextBmp s, un_a_un;
+  for (TScrollingTextBmp* t : {&s, &un_a_un}) {
+    t->resize(Largeur, Hauteur);
+    t->ScrollStep = pas;
+    t->Conteneur(&p.panneau);
+    for (int i = 0; i < avant; ++i) t->Pas();
+  }
+  s.Avancer(saut);
+  for (int i = 0; i < saut; ++i) un_a_un.Pas();
+  QCOMPARE(s.Decalage(), un_a_un.Decalage());
+  // What shows is what a full drawing at that place gives.
+  QCOMPARE(s.grab().toImage(), un_a_un.grab().toImage());
+}
+
+void TestScrollingText::hors_vue_data() {
+  QTest::addColumn<int>("vu");        // game ms in view first
+  QTest::addColumn<qint64>("cache");  // then out of view
+  // 10 ms a step; a roll of this panel is 551 steps.
+  QTest::newRow("a few steps") << 120 << qint64(35);
+  QTest::newRow("less than a step") << 47 << qint64(2);
+  QTest::newRow("across the restart") << 5000 << qint64(1000);
+  QTest::newRow("an hour") << 50 << qint64(3600000);
+}
+
+void TestScrollingText::hors_vue() {
+  // The game clock moves only when the test says so.
+  QFETCH(int, vu);
+  QFETCH(qint64, cache);
+  Horloge::figer();
+  Panneau p;
+  TScrollingTextBmp s;
+  s.resize(Largeur, Hauteur);
+  s.Conteneur(&p.panneau);
+  s.StartScroll();
+  QVERIFY(s.Eveille());
+  Horloge::avancer(vu);
+  const int vu_avant = apres_pas(p, vu / 10);
+  QTRY_COMPARE(s.Decalage(), vu_avant);
+
+  s.En_vue(false);
+  QVERIFY(!s.Eveille());
+  QVERIFY(s.Actif());
+  Horloge::avancer(cache);
+  QTest::qWait(40);
+  QCOMPARE(s.Decalage(), vu_avant);
+
+  // Seen again, it stands at once where it would be had it rolled all along.
+  s.En_vue(true);
+  QCOMPARE(s.Decalage(), apres_pas(p, (vu + cache) / 10));
+  QVERIFY(s.Eveille());
+  // And it rolls on from there.
+  Horloge::avancer(30);
+  QTRY_COMPARE(s.Decalage(), apres_pas(p, (vu + cache + 30) / 10));
+
+  // Stopped while out of view, it stays stopped when seen again.
+  s.En_vue(false);
+  s.StopScroll();
+  s.En_vue(true);
+  QVERIFY(!s.Eveille());
+  QVERIFY(!s.Actif());
 }
 
 QTEST_MAIN(TestScrollingText)
