@@ -2,9 +2,55 @@
 
 #include "platform/controles.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QStyleHints>
+#include <QTimer>
 
 void Charger_ressources();
+
+namespace {
+
+// A text caret blinks while the player types or clicks, and stands still,
+// shown, once nothing has come for a few seconds, as desktops do: otherwise a
+// screen with an edit field would wake the program twice a second for as
+// long as it stays up.
+class Repos_curseur : public QObject {
+public:
+  static constexpr int Repos_ms = 5000;
+
+  explicit Repos_curseur(QObject* parent) : QObject(parent) {
+    clignotement_ = QGuiApplication::styleHints()->cursorFlashTime();
+    repos_.setSingleShot(true);
+    repos_.setInterval(Repos_ms);
+    connect(&repos_, &QTimer::timeout, this, [] { QGuiApplication::styleHints()->setCursorFlashTime(0); });
+    repos_.start();
+  }
+
+protected:
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::MouseButtonPress:
+      case QEvent::FocusIn:
+      case QEvent::WindowActivate:
+        if (QGuiApplication::styleHints()->cursorFlashTime() != clignotement_)
+          QGuiApplication::styleHints()->setCursorFlashTime(clignotement_);
+        repos_.start();
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(objet, e);
+  }
+
+private:
+  int clignotement_ = 1000;
+  QTimer repos_;
+};
+
+}  // namespace
 
 void Preparer_plateforme() {
   // Every place and size of the screens is in device pixels.
@@ -15,4 +61,9 @@ void Preparer_plateforme() {
 void Initialiser_plateforme() {
   Charger_ressources();
   Initialiser_polices();
+  static QPointer<Repos_curseur> repos;
+  if (!repos && QCoreApplication::instance()) {
+    repos = new Repos_curseur(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(repos);
+  }
 }
