@@ -92,8 +92,14 @@ void TScrollingTextBmp::En_vue(bool vue) {
 void TScrollingTextBmp::regler_minuteur() {
   const bool tourner = actif_ && en_vue_;
   if (tourner == minuteur_.isActive()) return;
-  if (tourner) minuteur_.start(Horloge::reel(TimeDelay));
-  else minuteur_.stop();
+  if (!tourner) {
+    minuteur_.stop();
+    return;
+  }
+  // The first tick comes when the next step is due, so that each tick finds
+  // one step to take.
+  const int64_t dans = TimeDelay > 0 ? TimeDelay - (Horloge::maintenant() - origine_) % TimeDelay : 0;
+  minuteur_.start(Horloge::reel(static_cast<int>(dans)));
 }
 
 void TScrollingTextBmp::suivre_horloge() {
@@ -101,8 +107,9 @@ void TScrollingTextBmp::suivre_horloge() {
   const int64_t dus = (Horloge::maintenant() - origine_) / TimeDelay;
   const int64_t retard = dus - pas_dus_;
   pas_dus_ = std::max(dus, pas_dus_);
-  if (retard == 1) Pas();
-  else if (retard > 1) Avancer(retard);
+  Avancer(retard);
+  if (minuteur_.isActive() && minuteur_.interval() != Horloge::reel(TimeDelay))
+    minuteur_.setInterval(Horloge::reel(TimeDelay));
 }
 
 int TScrollingTextBmp::Decalage() const {
@@ -111,20 +118,7 @@ int TScrollingTextBmp::Decalage() const {
   return au_depart_ ? height() : decalage_;
 }
 
-void TScrollingTextBmp::Pas() {
-  decalage_ = Decalage() - ScrollStep;
-  au_depart_ = false;
-  // Once the last item has left the top the roll begins again.
-  if (decalage_ + Hauteur_bloc() <= 0) {
-    Recommencer();
-    return;
-  }
-  // Moving the pixels already drawn leaves only the uncovered rows to paint;
-  // only the rows and columns the block covers need moving, one step up included.
-  const QRect couvert(gauche_, decalage_, droite_ - gauche_, ScrollStep + Hauteur_bloc());
-  const QRect zone = couvert & rect();
-  if (!zone.isEmpty()) scroll(0, -ScrollStep, zone);
-}
+void TScrollingTextBmp::Pas() { Avancer(1); }
 
 void TScrollingTextBmp::Avancer(int64_t pas) {
   if (pas <= 0 || ScrollStep <= 0) return;
@@ -134,19 +128,30 @@ void TScrollingTextBmp::Avancer(int64_t pas) {
   const int64_t h = Hauteur_bloc();
   const int64_t avant_retour = (d + h + ScrollStep - 1) / ScrollStep;  // steps until the restart
   if (pas < avant_retour) {
-    decalage_ = static_cast<int>(d - pas * ScrollStep);
+    const int64_t dy = pas * ScrollStep;
+    decalage_ = static_cast<int>(d - dy);
     au_depart_ = false;
-  } else {
-    pas -= avant_retour;
-    Recommencer();
-    const int64_t tour = (height() + h + ScrollStep - 1) / ScrollStep;  // steps of a whole roll
-    pas = tour > 0 ? pas % tour : 0;
-    if (pas > 0) {
-      decalage_ = static_cast<int>(height() - pas * ScrollStep);
-      au_depart_ = false;
+    if (dy >= height()) {
+      update();
+      return;
     }
+    // Moving the pixels already drawn leaves only the uncovered rows to
+    // paint; only the rows and columns the block covers need moving, the
+    // rows it has just left included.
+    const QRect couvert(gauche_, decalage_, droite_ - gauche_, static_cast<int>(dy + h));
+    const QRect zone = couvert & rect();
+    if (!zone.isEmpty()) scroll(0, static_cast<int>(-dy), zone);
+    return;
   }
-  update();
+  // Once the last item has left the top the roll begins again.
+  pas -= avant_retour;
+  Recommencer();
+  const int64_t tour = (height() + h + ScrollStep - 1) / ScrollStep;  // steps of a whole roll
+  pas = tour > 0 ? pas % tour : 0;
+  if (pas > 0) {
+    decalage_ = static_cast<int>(height() - pas * ScrollStep);
+    au_depart_ = false;
+  }
 }
 
 void TScrollingTextBmp::paintEvent(QPaintEvent* e) {

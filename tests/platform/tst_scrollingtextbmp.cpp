@@ -69,6 +69,7 @@ private slots:
   void recommence_quand_tout_est_sorti();
   void dessine_une_seule_fois();
   void ecran_suit_les_pas();
+  void ecran_suit_les_sauts();
   void minuteur();
   void vitesse();
   void souris();
@@ -198,6 +199,28 @@ void TestScrollingText::ecran_suit_les_pas() {
     s.Pas();
     QCoreApplication::processEvents();
     if (i % 90 != 0 && i != Hauteur + 245) continue;
+    const QImage ecran = fenetre.screen()->grabWindow(fenetre.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage attendu = s.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(ecran.copy(10, 10, Largeur, Hauteur), attendu);
+  }
+}
+
+void TestScrollingText::ecran_suit_les_sauts() {
+  // A late tick takes the steps due at once, still by moving what is drawn.
+  Panneau p;
+  QWidget fenetre;
+  fenetre.resize(Largeur + 20, Hauteur + 20);
+  fenetre.setStyleSheet("background: green;");
+  TScrollingTextBmp s(&fenetre);
+  s.setGeometry(10, 10, Largeur, Hauteur);
+  s.Conteneur(&p.panneau);
+  fenetre.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+  // 650 steps: through the restart as well.
+  for (int i = 1; i <= 260; ++i) {
+    s.Avancer(1 + i % 4);
+    QCoreApplication::processEvents();
+    if (i % 25 != 0) continue;
     const QImage ecran = fenetre.screen()->grabWindow(fenetre.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage attendu = s.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(ecran.copy(10, 10, Largeur, Hauteur), attendu);
