@@ -176,7 +176,7 @@ bool Cpu_reponse(TForm_jeu6& jeu, const QString& dossier) {
       p = m->pourcentage();
       duree = m->mur_ms();
       fini = true;
-      jeu.Image_okClick();
+      emit jeu.Image_ok->clic();
       boucle.quit();
     });
   });
@@ -203,7 +203,7 @@ bool Cent_tics(TForm_jeu6& jeu, const QString& dossier) {
       }
     });
     // Started again here, so that the count starts at a known time.
-    jeu.ProgressBar1->setValue(0);
+    jeu.Tics_joueur1 = 0;
     const double debut = Mur_ms();
     jeu.Timer1->start();
     QTimer::singleShot(10000, &boucle, &QEventLoop::quit);
@@ -213,7 +213,7 @@ bool Cent_tics(TForm_jeu6& jeu, const QString& dossier) {
     const double ms = fin - debut;
     const double ecart = 100 * (ms - 5000) / 5000;
     // The hundredth tick loses the try and opens the next row.
-    const bool perdu = jeu.Ligne_courante == 2 && jeu.ProgressBar1->value() == 0;
+    const bool perdu = jeu.Ligne_courante == 2 && jeu.Tics_joueur1 == 0;
     tenu &= Ligne(Format("100 ticks at 50 ms, run %.0f", essai),
                   Format("%.1f ms (%+.2f%%), try lost at the 100th: ", ms, ecart) + (perdu ? "yes" : "NO"),
                   "5000 ms +- 1%", std::fabs(ecart) < 1 && perdu);

@@ -2,6 +2,7 @@
 #include "platform/couleurs.h"
 
 #include "game/board/pioche.h"
+#include "game/board/regles.h"
 #include "game/fenetres.h"
 #include "platform/boites.h"
 #include "platform/horloge.h"
@@ -227,41 +228,31 @@ void TForm_jeu6::Construire_tables() {
 
 bool TForm_jeu6::Preparer_pioche() {
   Lire_reglages();
-  Son = Image_reglages.Son;
-  Nombre_lettres = Image_reglages.Nombre_lettres;
-  Intervalle = Image_reglages.Intervalle;
-  Niveau = Image_reglages.Niveau;
-  Avec_perso = Image_reglages.Avec_perso;
+  Reglages_partie = Image_reglages;
+  Nombre_lettres = Reglages_partie.Nombre_lettres;
   // A length the board has no grid for, or an interval no timer can run,
   // cannot start a match (the settings window never writes them).
-  if (Nombre_lettres < 6 || Nombre_lettres > 8 || Intervalle <= 0) return false;
+  if (Nombre_lettres < 6 || Nombre_lettres > 8 || Reglages_partie.Intervalle <= 0) return false;
   Nombre_lignes = Nombre_lettres - 1;
-  Timer1->setInterval(Horloge::reel(Intervalle));
+  Timer1->setInterval(Horloge::reel(Reglages_partie.Intervalle));
   Construire_tables();
   Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   int taille_scan = Nombre_mots_integres;
-  if (Avec_perso == 1) taille_scan += Charger_perso();
-  Taille_pioche = Construire_pioche(Table_mots, taille_scan, Nombre_lettres, Niveau, Avec_perso, Pioche);
+  if (Reglages_partie.Avec_perso == 1) taille_scan += Charger_perso();
+  Taille_pioche = Construire_pioche(Table_mots, taille_scan, Nombre_lettres, Reglages_partie.Niveau,
+                                    Reglages_partie.Avec_perso, Pioche);
   Label2->Legende(QString::number(Taille_pioche));
   return true;
 }
 
 void TForm_jeu6::Vider_grille() {
-  for (int r = 1; r <= Nombre_lignes; ++r)
-    for (int c = 1; c <= Nombre_lettres; ++c) {
-      Grille[r][c]->Couleur_fond(Couleur_case);
-      Grille[r][c]->Legende({});
-    }
-  Ligne_courante = 1;
+  Regles::Vider_grille(*this);
+  dessiner_grille();
 }
 
 void TForm_jeu6::Vider_saisie() {
-  for (int c = 1; c <= Nombre_lettres; ++c) {
-    Ligne_saisie[c]->Legende({});
-    Ligne_saisie[c]->Couleur_fond(Couleur_saisie);
-  }
-  Position_saisie = 0;
-  Mot_tape.clear();
+  Regles::Vider_saisie(*this);
+  dessiner_saisie();
 }
 
 void TForm_jeu6::Eteindre_lampes() {
@@ -285,10 +276,8 @@ void TForm_jeu6::Reponse_en_saisie(const std::string& mot) {
   Panel_jeu7->hide();
   Panel_jeu8->hide();
   Panel5->show();
-  for (int c = 1; c <= Nombre_lettres; ++c) {
-    Ligne_saisie[c]->Legende(c <= int(mot.size()) ? QString(QChar::fromLatin1(mot[c - 1])) : QString());
-    Ligne_saisie[c]->Couleur_fond(Couleur_rouge);
-  }
+  Regles::Reponse_en_saisie(*this, mot);
+  dessiner_saisie();
 }
 
 void TForm_jeu6::Afficher_joueurs() {
@@ -337,5 +326,41 @@ void TForm_jeu6::effacer_legendes() {
 }
 
 void TForm_jeu6::jouer(const TWave& son) const {
-  if (Son == 1) son.Play();
+  if (Reglages_partie.Son == 1) son.Play();
+}
+
+namespace {
+QString legende(const Case_partie& k) { return k.Lettre ? QString(QChar(k.Lettre)) : QString(); }
+}  // namespace
+
+void TForm_jeu6::dessiner_case(int ligne, int colonne) {
+  const Case_partie& k = Lignes[ligne][colonne];
+  Etiquette* cellule = Grille[ligne][colonne];
+  cellule->Couleur_fond(k.Marque == Marque_place     ? Couleur_rouge
+                        : k.Marque == Marque_ailleurs ? Couleur_jaune
+                                                      : Couleur_case);
+  cellule->Legende(legende(k));
+}
+
+void TForm_jeu6::dessiner_ligne(int ligne) {
+  for (int c = 1; c <= Nombre_lettres; ++c) dessiner_case(ligne, c);
+}
+
+void TForm_jeu6::dessiner_grille() {
+  for (int r = 1; r <= Nombre_lignes; ++r) dessiner_ligne(r);
+}
+
+void TForm_jeu6::dessiner_saisie(int colonne) {
+  const Case_partie& k = Saisie[colonne];
+  Ligne_saisie[colonne]->Legende(legende(k));
+  Ligne_saisie[colonne]->Couleur_fond(k.Marque == Marque_place ? Couleur_rouge : Couleur_saisie);
+}
+
+void TForm_jeu6::dessiner_saisie() {
+  for (int c = 1; c <= Nombre_lettres; ++c) dessiner_saisie(c);
+}
+
+void TForm_jeu6::dessiner_barres() {
+  ProgressBar1->setValue(Tics_joueur1);
+  ProgressBar2->setValue(Tics_joueur2);
 }

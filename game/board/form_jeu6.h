@@ -1,7 +1,9 @@
 #pragma once
 // The game board: three grids (6, 7, 8 letters), their entry rows, a panel
 // for each player, the answer and end-of-match panels, and the match that is
-// played on them.
+// played on them. Where the match stands is its Etat_partie, changed by the
+// rules of regles.h; the board runs them in order, makes the pauses between
+// them and draws the screen from that state, never the other way round.
 
 #include <QString>
 #include <QTimer>
@@ -12,17 +14,18 @@
 #include <string>
 #include <vector>
 
-#include "game/board/marquage.h"
+#include "game/board/etat_partie.h"
 #include "platform/attente.h"
 #include "platform/controles.h"
 #include "platform/formes.h"
 #include "platform/harmfade.h"
 #include "platform/wave.h"
+#include "words/reglages.h"
 
 class QProgressBar;
 class QPushButton;
 
-class TForm_jeu6 : public Forme {
+class TForm_jeu6 : public Forme, public Etat_partie {
   Q_OBJECT
 public:
   explicit TForm_jeu6(QWidget* parent = nullptr);
@@ -75,44 +78,64 @@ public:
   std::array<Etiquette*, 9> Ligne_saisie{};
   std::array<std::array<Etiquette*, 11>, 3> Lampes{};
 
-  // Settings of the current match.
-  int32_t Son = 0;
-  int32_t Nombre_lettres = 6;
-  int32_t Intervalle = 300;
-  int32_t Niveau = 0;
-  int32_t Avec_perso = 0;
-  int Nombre_lignes = 5;
+  // The settings of the current match, read from `data` at its start.
+  Reglages Reglages_partie;
   std::string Alphabet;
 
   // The pool: positions 1 .. Taille_pioche.
   std::vector<std::string> Pioche;
   int Taille_pioche = 0;
 
-  // The match.
-  int Nombre_joueurs = 2;
-  int Joueur_courant = 1;
-  int Score_joueur1 = 0;
-  int Score_joueur2 = 0;
-  int Ligne_courante = 1;
-  std::string Mot_cherche;
-  QString Mot_tape;  // as typed, upper-cased; any character may come
-  int Position_saisie = 0;
-  bool Mot_trouve = false;
-  bool Saisie_ouverte = false;
-  Marques_t Marques;
-
-  // Board operations.
+  // Reads the settings and the personal words and builds the pool; false
+  // when the settings allow no match.
   bool Preparer_pioche();
-  void Construire_tables();
-  void Vider_grille();
+  // Empties the entry row and the try typed so far.
   void Vider_saisie();
+  // Turns the lamps of the match's players off.
   void Eteindre_lampes();
+  // Lights lamps 1 .. n of a player (never turns one off) and shows n.
   void Afficher_score(int joueur, int n);
-  void Reponse_en_saisie(const std::string& mot);
+  // Shows whose turn it is, the scores, and the board ready for typing.
   void Afficher_joueurs();
-  void Montrer_grille();
 
-  // The match.
+  // Ends the match at once: timer off, every pause cut.
+  void Arreter_partie();
+  // A match is under way (shown, and not ended by closing).
+  bool En_partie() const { return en_partie_; }
+  // The board's pauses, which Arreter_partie cuts.
+  Attente& Pauses() { return attente_; }
+  // Test hook: a fixed seed makes the draws repeat.
+  void Semer(unsigned graine) { hasard_.seed(graine); }
+  // Players when no setup screen exists to say (tests of the board alone).
+  int Joueurs_sans_ecran_debut = 2;
+
+  // The cell colours and what they mean.
+  static const QColor Couleur_case;     // plain cell
+  static const QColor Couleur_jaune;    // letter elsewhere in the word
+  static const QColor Couleur_rouge;    // letter well placed, the answer, a lamp lit
+  static const QColor Couleur_saisie;   // entry cell while typing
+
+signals:
+  void partie_finie();   // the end-of-match picture is whole
+  void essai_evalue();   // a try was evaluated and its turn is over
+
+protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+private slots:
+  void FormKeyPress(QChar touche);
+  void Timer1Timer();
+  void Image_okClick();
+  void Image_aideClick();
+  void Image_quitterClick();
+  void BitBtn1Click();
+  void BitBtn2Click();
+
+private:
+  // The match, step by step (partie.cpp).
+  void FormShow();
   bool Nouvelle_partie();
   void Nouveau_mot();
   void Ouvrir_ligne();
@@ -125,48 +148,26 @@ public:
   void Fin_partie();
   void Ecrire_essai(int ligne, const std::string& mot);
   void Reveler_marques();
+  bool Compter_tic();
 
-  // Handlers.
-  void FormKeyPress(QChar touche);
-  void Timer1Timer();
-  void Image_okClick();
-  void Image_aideClick();
-  void Image_quitterClick();
-  void BitBtn1Click();
-  void BitBtn2Click();
-
-  // The match ends at once: timer off, every pause cut.
-  void Arreter_partie();
-  bool En_partie() const { return en_partie_; }
-  Attente& Pauses() { return attente_; }
-
-  // The cell colours and what they mean.
-  static const QColor Couleur_case;     // plain cell
-  static const QColor Couleur_jaune;    // letter elsewhere in the word
-  static const QColor Couleur_rouge;    // letter well placed, the answer, a lamp lit
-  static const QColor Couleur_saisie;   // entry cell while typing
-
-  // Players when no setup screen exists to say (tests of the board alone).
-  int Joueurs_sans_ecran_debut = 2;
-
-  // Test hook: a fixed seed makes the draws repeat.
-  void Semer(unsigned graine) { hasard_.seed(graine); }
-
-signals:
-  void partie_finie();   // the end-of-match picture is whole
-  void essai_evalue();   // a try was evaluated and its turn is over
-
-protected:
-  void showEvent(QShowEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-
-private:
-  void FormShow();
+  // The screen (form_jeu6.cpp).
   void construire_ecran();
   void construire_joueur(int joueur);
-  void jouer(const TWave& son) const;
+  void Construire_tables();
+  void Vider_grille();
+  void Reponse_en_saisie(const std::string& mot);
+  void Montrer_grille();
   void effacer_legendes();
+  void jouer(const TWave& son) const;
+
+  // Drawing the match from its state (form_jeu6.cpp).
+  void dessiner_case(int ligne, int colonne);
+  void dessiner_ligne(int ligne);
+  void dessiner_grille();
+  void dessiner_saisie(int colonne);
+  void dessiner_saisie();
+  void dessiner_barres();
+
   // False when the match was cut while the pause ran.
   bool attendre(int ms);
   bool coupee(unsigned partie) const { return partie != numero_partie_ || !en_partie_; }

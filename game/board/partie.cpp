@@ -1,19 +1,21 @@
 // The match on the board: words drawn, rows opened, tries typed and
-// evaluated, the try timer, turns, scores and the end.
+// evaluated, the try timer, turns, scores and the end. Each step changes the
+// match's state through its rules, then draws what changed; the pauses come
+// between the steps, and after each one the step checks that the match was
+// not cut meanwhile.
 
 #include "game/board/form_jeu6.h"
 
 #include "game/board/pioche.h"
+#include "game/board/regles.h"
 #include "game/fenetres.h"
+#include "game/windows/form_aide.h"
 #include "platform/boites.h"
 #include "words/erreur_es.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QProgressBar>
 #include <QPushButton>
-
-#include "game/windows/form_aide.h"
 
 namespace {
 // Delays of the board, in game milliseconds.
@@ -21,8 +23,6 @@ constexpr int Delai_lettre_ecrite = 200;
 constexpr int Delai_marque = 300;
 constexpr int Delai_avant_clignement = 250;
 constexpr int Delai_lettre_reponse = 150;
-constexpr int Tics_par_essai = 100;
-constexpr int Score_gagnant = 10;
 }  // namespace
 
 bool TForm_jeu6::attendre(int ms) { return attente_.Attendre(ms); }
@@ -41,6 +41,7 @@ void TForm_jeu6::closeEvent(QCloseEvent* e) {
 void TForm_jeu6::Arreter_partie() {
   if (Timer1) Timer1->stop();
   Saisie_ouverte = false;
+  Reponse_attendue = false;
   en_partie_ = false;
   ++numero_partie_;
   attente_.Couper();
@@ -85,73 +86,58 @@ bool TForm_jeu6::Nouvelle_partie() {
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     return false;
   }
+  // Scores at 0, player 1 first, row 1, for the length just read.
+  Regles::Nouvelle_partie(*this, Nombre_lettres, Nombre_joueurs);
   Montrer_grille();
   Vider_grille();
-  Joueur_courant = 1;
-  Ligne_courante = 1;
   Eteindre_lampes();
   Afficher_score(1, 0);
   Afficher_score(2, 0);
+  dessiner_barres();
   return true;
 }
 
 void TForm_jeu6::Nouveau_mot() {
   Vider_grille();
   Afficher_joueurs();
-  Mot_cherche = Pioche[Tirer_position(Taille_pioche, hasard_)];
+  const int position = Tirer_position(Taille_pioche, hasard_);
+  Regles::Choisir_mot(*this, Pioche[position], position);
   Label1->Legende(QString::fromLatin1(Mot_cherche.data(), int(Mot_cherche.size())));
-  Mot_trouve = false;
   Ouvrir_ligne();
   if (!en_partie_) return;
-  ProgressBar1->setValue(0);
-  ProgressBar2->setValue(0);
+  Tics_joueur1 = 0;
+  Tics_joueur2 = 0;
+  dessiner_barres();
   Saisie_ouverte = true;
   Timer1->start();
 }
 
 void TForm_jeu6::Ouvrir_ligne() {
-  for (int c = 1; c <= Nombre_lettres; ++c) Grille[Ligne_courante][c]->Legende(QStringLiteral("."));
+  Regles::Ouvrir_ligne(*this);
   Preremplir_ligne();
 }
 
 void TForm_jeu6::Preremplir_ligne() {
-  auto lettre = [this](int c) {
-    return c <= int(Mot_cherche.size()) ? QString(QChar::fromLatin1(Mot_cherche[c - 1])) : QString();
-  };
-  Grille[Ligne_courante][1]->Legende(lettre(1));
-  if (Ligne_courante > 1) {
-    for (int c = 1; c <= Nombre_lettres; ++c)
-      for (int r = 1; r < Ligne_courante; ++r)
-        if (Grille[r][c]->Couleur_fond() == Couleur_rouge) {
-          Grille[Ligne_courante][c]->Legende(lettre(c));
-          break;
-        }
-  }
-  for (int c = 1; c <= Nombre_lettres; ++c)
-    if (Grille[Ligne_courante][c]->Legende() != lettre(c)) return;
+  const bool complete = Regles::Preremplir_ligne(*this);
+  dessiner_ligne(Ligne_courante);
+  if (!complete) return;
   // Every letter was found in place in earlier rows: the word is shown and
   // replaced, and nobody scores for it.
   const unsigned partie = numero_partie_;
   Montrer_reponse(Ligne_courante, Mot_cherche);
-  if (coupee(partie) || Panel_bravo->isVisible()) return;
+  if (coupee(partie) || Partie_finie) return;
   Nouveau_mot();
 }
 
 void TForm_jeu6::FormKeyPress(QChar touche) {
-  if (!Saisie_ouverte) return;
-  if (Mot_tape.size() < Nombre_lettres) {
-    ++Position_saisie;
-    QChar k = (touche >= QLatin1Char('a') && touche <= QLatin1Char('z')) ? touche.toUpper() : touche;
-    Mot_tape += k;
-    Ligne_saisie[Position_saisie]->Legende(QString(k));
+  const Regles::Frappe frappe = Regles::Taper(*this, touche.unicode());
+  if (frappe.prise) {
+    dessiner_saisie(Position_saisie);
     // The letter must be seen at once, before the sound starts.
     Ligne_saisie[Position_saisie]->repaint();
     jouer(*Wave_jaune);
   }
-  if (Mot_tape.size() == Nombre_lettres) {
-    Saisie_ouverte = false;
-    Evaluer_essai();
-  }
+  if (frappe.complete) Evaluer_essai();
 }
 
 void TForm_jeu6::keyPressEvent(QKeyEvent* e) {
@@ -170,59 +156,45 @@ void TForm_jeu6::Evaluer_essai() {
   const unsigned partie = numero_partie_;
   Mot_trouve = false;
   Timer1->stop();
-  ProgressBar1->setValue(0);
-  if (Nombre_joueurs == 2) ProgressBar2->setValue(0);
+  Tics_joueur1 = 0;
+  if (Nombre_joueurs == 2) Tics_joueur2 = 0;
+  dessiner_barres();
 
-  const QByteArray essai = Mot_tape.toLatin1();
-  const std::string tape(essai.constData(), std::size_t(essai.size()));
-  // Characters outside Latin-1 become "?", which no valid try holds.
-  if (Mot_valide(tape, Nombre_lettres)) {
-    Ecrire_essai(Ligne_courante, tape);
+  if (Regles::Essai_valide(*this)) {
+    Ecrire_essai(Ligne_courante, Regles::Essai(*this));
     if (coupee(partie)) return;
-    Marques = Marquer_essai(tape, Mot_cherche);
-    Mot_trouve = Tout_bien_place(Marques) && Marques.size() == std::size_t(Nombre_lettres);
+    Regles::Marquer(*this);
     Reveler_marques();
     if (coupee(partie)) return;
   }
 
-  if (Mot_trouve) Mot_gagne();
+  if (Regles::Fin_du_mot(*this) == Regles::Fin_mot::Trouve) Mot_gagne();
   else Ligne_suivante();
   if (coupee(partie)) return;
 
-  Joueur_courant = Nombre_joueurs == 2 ? 3 - Joueur_courant : 1;
+  Regles::Passer_tour(*this);
   Afficher_joueurs();
   Vider_saisie();
-  if (Score_joueur1 < Score_gagnant && Score_joueur2 < Score_gagnant) Saisie_ouverte = true;
+  if (!Regles::Partie_gagnee(*this)) Saisie_ouverte = true;
   emit essai_evalue();
 }
 
 void TForm_jeu6::Ecrire_essai(int ligne, const std::string& mot) {
+  Lignes[ligne].fill({});
+  dessiner_ligne(ligne);
   for (int c = 1; c <= Nombre_lettres; ++c) {
-    Grille[ligne][c]->Legende({});
-    Grille[ligne][c]->Couleur_fond(Couleur_case);
-  }
-  for (int c = 1; c <= Nombre_lettres; ++c) {
-    Grille[ligne][c]->Legende(QString(QChar::fromLatin1(mot[c - 1])));
+    Lignes[ligne][c].Lettre = char16_t(static_cast<unsigned char>(mot[c - 1]));
+    dessiner_case(ligne, c);
     if (!attendre(Delai_lettre_ecrite)) return;
   }
 }
 
 void TForm_jeu6::Reveler_marques() {
   for (int c = 1; c <= Nombre_lettres; ++c) {
-    Etiquette* cellule = Grille[Ligne_courante][c];
-    switch (Marques[c - 1]) {
-      case Marque_absente:
-        jouer(*Wave_jaune);
-        break;
-      case Marque_ailleurs:
-        cellule->Couleur_fond(Couleur_jaune);
-        jouer(*Wave_rouge);
-        break;
-      default:
-        cellule->Couleur_fond(Couleur_rouge);
-        jouer(*Wave_rouge);
-        break;
-    }
+    const char marque = Marques[c - 1];
+    Lignes[Ligne_courante][c].Marque = marque;
+    dessiner_case(Ligne_courante, c);
+    jouer(marque == Marque_absente ? *Wave_jaune : *Wave_rouge);
     if (!attendre(Delai_marque)) return;
   }
 }
@@ -230,9 +202,9 @@ void TForm_jeu6::Reveler_marques() {
 void TForm_jeu6::Ligne_suivante() {
   const unsigned partie = numero_partie_;
   Timer1->start();
-  ++Ligne_courante;
+  const bool reste_une_ligne = Regles::Avancer_ligne(*this);
   Afficher_joueurs();
-  if (Ligne_courante <= Nombre_lignes) {
+  if (reste_une_ligne) {
     Ouvrir_ligne();
     return;
   }
@@ -243,49 +215,46 @@ void TForm_jeu6::Ligne_suivante() {
 }
 
 void TForm_jeu6::Decaler_lignes() {
-  for (int r = 1; r < Nombre_lignes; ++r)
-    for (int c = 1; c <= Nombre_lettres; ++c) {
-      Grille[r][c]->Couleur_fond(Grille[r + 1][c]->Couleur_fond());
-      Grille[r][c]->Legende(Grille[r + 1][c]->Legende());
-    }
+  Regles::Decaler_lignes(*this);
+  dessiner_grille();
   Timer1->stop();
   Montrer_reponse(Nombre_lignes, Mot_cherche);
 }
 
 void TForm_jeu6::Mot_gagne() {
   const unsigned partie = numero_partie_;
-  if (Joueur_courant == 1) ++Score_joueur1;
-  else ++Score_joueur2;
+  Regles::Marquer_point(*this);
   Montrer_reponse(Ligne_courante, Mot_cherche);
   if (coupee(partie)) return;
   Ligne_courante = 1;
   Vider_grille();
   Afficher_joueurs();
-  if (Score_joueur1 >= Score_gagnant || Score_joueur2 >= Score_gagnant) Fin_partie();
+  if (Regles::Partie_gagnee(*this)) Fin_partie();
   else Nouveau_mot();
 }
 
 void TForm_jeu6::Montrer_reponse(int ligne, const std::string& mot) {
   Saisie_ouverte = false;
+  // The answer blinks in twice, from left to right.
   for (int fois = 0; fois < 2; ++fois) {
     if (!attendre(Delai_avant_clignement)) return;
+    Lignes[ligne].fill({});
+    dessiner_ligne(ligne);
     for (int c = 1; c <= Nombre_lettres; ++c) {
-      Grille[ligne][c]->Couleur_fond(Couleur_case);
-      Grille[ligne][c]->Legende({});
-    }
-    for (int c = 1; c <= Nombre_lettres; ++c) {
-      Grille[ligne][c]->Couleur_fond(Couleur_rouge);
-      Grille[ligne][c]->Legende(c <= int(mot.size()) ? QString(QChar::fromLatin1(mot[c - 1])) : QString());
+      Lignes[ligne][c] = {c <= int(mot.size()) ? char16_t(static_cast<unsigned char>(mot[c - 1])) : char16_t(0),
+                          Marque_place};
+      dessiner_case(ligne, c);
       if (!attendre(Delai_lettre_reponse)) return;
     }
   }
   Timer1->stop();
   Panel5->show();
-  if (Score_joueur1 == Score_gagnant || Score_joueur2 == Score_gagnant) {
+  if (Regles::Partie_gagnee(*this)) {
     Fin_partie();
     return;
   }
   if (Mot_trouve) {
+    // The names are the captions the setup screen wrote.
     Etiquette* nom = Joueur_courant == 1 ? Label_joueur1 : Label_joueur2;
     Panel_suivant->Legende(QStringLiteral("Bravo ") + nom->text() + QStringLiteral(" !!"));
   } else {
@@ -295,10 +264,12 @@ void TForm_jeu6::Montrer_reponse(int ligne, const std::string& mot) {
   Reponse_en_saisie(mot);
   Image_quitter->setEnabled(false);
   Image_aide->setEnabled(true);
-  attente_.Attendre_que([this] { return Panel5->isHidden(); });
+  Reponse_attendue = true;
+  attente_.Attendre_que([this] { return !Reponse_attendue; });
 }
 
 void TForm_jeu6::Fin_partie() {
+  Partie_finie = true;
   Panel_bravo->show();
   Panel_bravo->raise();
   // Each showing dissolves in from black.
@@ -310,44 +281,30 @@ void TForm_jeu6::Fin_partie() {
   emit partie_finie();
 }
 
+bool TForm_jeu6::Compter_tic() {
+  const bool perdu = Regles::Compter_tic(*this);
+  dessiner_barres();
+  if (perdu) dessiner_saisie();
+  return perdu;
+}
+
 void TForm_jeu6::Timer1Timer() {
   if (!en_partie_) return;
   const unsigned partie = numero_partie_;
-  if (Nombre_joueurs == 2) {
-    if (Joueur_courant == 1) {
-      ProgressBar1->setValue(ProgressBar1->value() + 1);
-      if (ProgressBar1->value() >= Tics_par_essai) {
-        ProgressBar1->setValue(0);
-        Vider_saisie();
-        Joueur_courant = 2;
-        Ligne_suivante();
-        if (coupee(partie)) return;
-      }
-    }
-    // Player 2's bar moves in the same tick, also when the turn has just
-    // passed to player 2.
-    if (Joueur_courant == 2) {
-      ProgressBar2->setValue(ProgressBar2->value() + 1);
-      if (ProgressBar2->value() >= Tics_par_essai) {
-        ProgressBar2->setValue(0);
-        Vider_saisie();
-        Joueur_courant = 1;
-        Ligne_suivante();
-      }
-    }
-  } else {
-    ProgressBar1->setValue(ProgressBar1->value() + 1);
-    if (ProgressBar1->value() >= Tics_par_essai) {
-      ProgressBar1->setValue(0);
-      Ligne_suivante();
-    }
+  if (Joueur_courant == 1 && Compter_tic()) {
+    Ligne_suivante();
+    if (coupee(partie)) return;
   }
+  // With two players, player 2's bar moves in the same tick, also when the
+  // turn has just passed to player 2.
+  if (Nombre_joueurs == 2 && Joueur_courant == 2 && Compter_tic()) Ligne_suivante();
 }
 
 void TForm_jeu6::Image_okClick() {
   Vider_grille();
   Image_quitter->setEnabled(true);
   Panel5->hide();
+  Reponse_attendue = false;
   Montrer_grille();
   attente_.Reveiller();
 }

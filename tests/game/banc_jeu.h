@@ -58,7 +58,7 @@ public:
       r.saisie_rouge = jeu->Ligne_saisie[1]->Couleur_fond() == TForm_jeu6::Couleur_rouge;
       reponses << r;
       if (a_la_reponse) a_la_reponse();
-      jeu->Image_okClick();
+      emit jeu->Image_ok->clic();
     });
     auto_ok_.start(1);
   }

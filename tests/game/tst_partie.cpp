@@ -144,7 +144,8 @@ private slots:
       for (int r = 1; r <= n; ++r) vues << banc.ligne(r), marques << banc.couleurs(r);
       quitter = j.Image_quitter->isEnabled(), aide = j.Image_aide->isEnabled();
       minuteur = j.Timer1->isActive(), saisie = j.Saisie_ouverte;
-      j.FormKeyPress(QLatin1Char('M'));  // keys wait while the answer shows
+      QKeyEvent touche(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, QStringLiteral("M"));
+      QCoreApplication::sendEvent(&j, &touche);  // keys wait while the answer shows
       position = j.Position_saisie;
     };
     banc.essai(essais[n - 1]);
@@ -314,23 +315,25 @@ private slots:
     banc.jeu->show();
     auto& j = *banc.jeu;
     // The real timer runs player 1 up to the last tick; that tick is ours.
-    QTRY_VERIFY_WITH_TIMEOUT(j.ProgressBar1->value() >= 90, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(j.Tics_joueur1 >= 90, 5000);
     j.Timer1->stop();
-    j.ProgressBar1->setValue(99);
+    j.Tics_joueur1 = 99;
     // Player 1's time runs out: player 2's bar moves in the same tick.
-    j.Timer1Timer();
+    QMetaObject::invokeMethod(&j, "Timer1Timer");
     QCOMPARE(j.Joueur_courant, 2);
     QVERIFY(j.Timer1->isActive());
     j.Timer1->stop();
-    QCOMPARE(j.ProgressBar2->value(), 1);
+    QCOMPARE(j.Tics_joueur2, 1);
+    QCOMPARE(j.Tics_joueur1, 0);
+    QCOMPARE(j.ProgressBar2->value(), 1);  // and the bars show it
     QCOMPARE(j.ProgressBar1->value(), 0);
     QCOMPARE(j.Ligne_courante, 2);
     // Player 2's runs out: player 1's bar stays at 0 until the next tick.
-    j.ProgressBar2->setValue(99);
-    j.Timer1Timer();
+    j.Tics_joueur2 = 99;
+    QMetaObject::invokeMethod(&j, "Timer1Timer");
     QCOMPARE(j.Joueur_courant, 1);
-    QCOMPARE(j.ProgressBar1->value(), 0);
-    QCOMPARE(j.ProgressBar2->value(), 0);
+    QCOMPARE(j.Tics_joueur1, 0);
+    QCOMPARE(j.Tics_joueur2, 0);
     QCOMPARE(j.Ligne_courante, 3);
   }
 
@@ -415,7 +418,7 @@ private slots:
     connect(&fermer, &QTimer::timeout, this, [&] {
       if (j.Grille[1][1]->Couleur_fond() == TForm_jeu6::Couleur_rouge) {
         fermer.stop();
-        j.Image_quitterClick();
+        emit j.Image_quitter->clic();
       }
     });
     fermer.start(1);
