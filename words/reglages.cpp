@@ -63,3 +63,11 @@ void Ecrire_reglages(const Reglages& image, const std::string& chemin) {
   auto octets = Octets_reglages(image);
   Ecrire_atomique(chemin, std::string_view(reinterpret_cast<const char*>(octets.data()), octets.size()));
 }
+
+void Poser_reglages(Reglages& image, const Reglages& choix) {
+  image.Son = choix.Son;
+  image.Nombre_lettres = choix.Nombre_lettres;
+  image.Intervalle = choix.Intervalle;
+  image.Niveau = choix.Niveau;
+  image.Avec_perso = choix.Avec_perso;
+}

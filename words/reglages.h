@@ -38,6 +38,10 @@ constexpr std::size_t Taille_reglages = 40;
 // five settings into it, so the reserved bytes pass from read to write.
 extern Reglages Image_reglages;
 
+// The five settings of `choix` into `image`; the image's reserved bytes stay
+// as they were last read.
+void Poser_reglages(Reglages& image, const Reglages& choix);
+
 std::array<uint8_t, Taille_reglages> Octets_reglages(const Reglages& r);
 Reglages Reglages_depuis_octets(const uint8_t* octets);
 

@@ -173,37 +173,33 @@ void TForm_param::FormCreate() {
     for (int i = 0; i < 3; ++i) Compte_mots[i][Colonne_perso] = perso[i];
 
     Lire_reglages(Image_reglages);
-    Son = Image_reglages.Son;
-    Nombre_lettres = Image_reglages.Nombre_lettres;
-    Intervalle = Image_reglages.Intervalle;
-    Niveau = Image_reglages.Niveau;
-    Avec_perso = Image_reglages.Avec_perso;
+    Choix = Image_reglages;
 
     // Each control set here runs its handler, so the working values come
     // out as loaded, but for a sound other than 1, which "Non" makes 2.
-    switch (Niveau) {
+    switch (Choix.Niveau) {
       case Niveau_facile: Radio_facile->setChecked(true); break;
       case Niveau_difficile: Radio_difficile->setChecked(true); break;
       case Niveau_complet: Radio_complet->setChecked(true); break;
       case Niveau_perso:
-        Avec_perso = 1;
+        Choix.Avec_perso = 1;
         Radio_queperso->setChecked(true);
         break;
       default: break;
     }
-    Check_perso->setChecked(Avec_perso == 1);
-    switch (Nombre_lettres) {
+    Check_perso->setChecked(Choix.Avec_perso == 1);
+    switch (Choix.Nombre_lettres) {
       case 6: RadioButton1->setChecked(true); break;
       case 7: RadioButton2->setChecked(true); break;
       case 8: RadioButton3->setChecked(true); break;
       default: break;
     }
-    if (Son == 1)
+    if (Choix.Son == 1)
       Radio_oui->setChecked(true);
     else
       Radio_non->setChecked(true);
     // An interval that no position shows leaves the bar and its text alone.
-    const int position = Position_intervalle(Intervalle);
+    const int position = Position_intervalle(Choix.Intervalle);
     if (position >= 0) {
       TrackBar1->setValue(position);
       Label2->Legende(Texte_position(position));
@@ -222,14 +218,14 @@ void TForm_param::Temps_et_son_valides() {
   // a sound that the board can play with, and confirms what it shows: a time
   // not in the bar's table is the bar's own position, a sound neither on nor
   // off the selected button's ("Non" when none is).
-  if (Position_intervalle(Intervalle) < 0) {
-    Intervalle = Intervalle_position(TrackBar1->value());
+  if (Position_intervalle(Choix.Intervalle) < 0) {
+    Choix.Intervalle = Intervalle_position(TrackBar1->value());
     Label2->Legende(Texte_position(TrackBar1->value()));
   }
   if (!Radio_oui->isChecked() && !Radio_non->isChecked()) Radio_non->setChecked(true);
-  if (Son != 1 && Son != 2) Son = Radio_oui->isChecked() ? 1 : 2;
+  if (Choix.Son != 1 && Choix.Son != 2) Choix.Son = Radio_oui->isChecked() ? 1 : 2;
   // Likewise the personal words: a flag never read is what the box shows.
-  if (Avec_perso != 1 && Avec_perso != 2) Avec_perso = Check_perso->isChecked() ? 1 : 2;
+  if (Choix.Avec_perso != 1 && Choix.Avec_perso != 2) Choix.Avec_perso = Check_perso->isChecked() ? 1 : 2;
 }
 
 int32_t TForm_param::niveau_choisi() const {
@@ -255,57 +251,57 @@ void TForm_param::Compter_mots() {
 }
 
 void TForm_param::RadioButton1Click() {
-  if (RadioButton1->isChecked()) Nombre_lettres = 6;
+  if (RadioButton1->isChecked()) Choix.Nombre_lettres = 6;
   Compter_mots();
 }
 
 void TForm_param::RadioButton2Click() {
-  if (RadioButton2->isChecked()) Nombre_lettres = 7;
+  if (RadioButton2->isChecked()) Choix.Nombre_lettres = 7;
   Compter_mots();
 }
 
 void TForm_param::RadioButton3Click() {
-  if (RadioButton3->isChecked()) Nombre_lettres = 8;
+  if (RadioButton3->isChecked()) Choix.Nombre_lettres = 8;
   Compter_mots();
 }
 
 // The sound changes no count.
 void TForm_param::Radio_ouiClick() {
-  if (Radio_oui->isChecked()) Son = 1;
+  if (Radio_oui->isChecked()) Choix.Son = 1;
 }
 
 void TForm_param::Radio_nonClick() {
-  if (Radio_non->isChecked()) Son = 2;
+  if (Radio_non->isChecked()) Choix.Son = 2;
 }
 
 void TForm_param::Radio_facileClick() {
-  if (Radio_facile->isChecked()) Niveau = Niveau_facile;
+  if (Radio_facile->isChecked()) Choix.Niveau = Niveau_facile;
   Compter_mots();
 }
 
 void TForm_param::Radio_difficileClick() {
-  if (Radio_difficile->isChecked()) Niveau = Niveau_difficile;
+  if (Radio_difficile->isChecked()) Choix.Niveau = Niveau_difficile;
   Compter_mots();
 }
 
 void TForm_param::Radio_completClick() {
-  if (Radio_complet->isChecked()) Niveau = Niveau_complet;
+  if (Radio_complet->isChecked()) Choix.Niveau = Niveau_complet;
   Compter_mots();
 }
 
 void TForm_param::Radio_quepersoClick() {
   if (Radio_queperso->isChecked()) {
-    Niveau = Niveau_perso;
+    Choix.Niveau = Niveau_perso;
     Check_perso->setChecked(true);
   }
   Compter_mots();
 }
 
 void TForm_param::Check_persoClick() {
-  Avec_perso = Check_perso->isChecked() ? 1 : 2;
+  Choix.Avec_perso = Check_perso->isChecked() ? 1 : 2;
   // The personal level has no other words: its box cannot be unticked.
   if (Radio_queperso->isChecked()) {
-    Avec_perso = 1;
+    Choix.Avec_perso = 1;
     Check_perso->setChecked(true);
   }
   Compter_mots();
@@ -313,7 +309,7 @@ void TForm_param::Check_persoClick() {
 
 void TForm_param::TrackBar1Change() {
   const int position = TrackBar1->value();
-  Intervalle = Intervalle_position(position);
+  Choix.Intervalle = Intervalle_position(position);
   Label2->Legende(Texte_position(position));
 }
 
@@ -323,12 +319,7 @@ void TForm_param::Image1Click() {
     return;
   }
   Temps_et_son_valides();
-  // The reserved bytes stay as last read.
-  Image_reglages.Son = Son;
-  Image_reglages.Nombre_lettres = Nombre_lettres;
-  Image_reglages.Intervalle = Intervalle;
-  Image_reglages.Niveau = Niveau;
-  Image_reglages.Avec_perso = Avec_perso;
+  Poser_reglages(Image_reglages, Choix);
   try {
     Ecrire_reglages(Image_reglages);
   } catch (const Erreur_es& e) {

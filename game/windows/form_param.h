@@ -8,6 +8,7 @@
 #include "game/windows/compte_mots.h"
 #include "platform/controles.h"
 #include "platform/formes.h"
+#include "words/reglages.h"
 
 class QCheckBox;
 class QFrame;
@@ -42,13 +43,9 @@ public:
   Etiquette* Panel2 = nullptr;
   Etiquette* Image1 = nullptr;  // OK
 
-  // Working values, the same meanings as the settings record's fields; they
-  // reach `data` only on confirm.
-  int32_t Son = 0;
-  int32_t Nombre_lettres = 0;
-  int32_t Intervalle = 0;
-  int32_t Niveau = 0;
-  int32_t Avec_perso = 0;
+  // Working values: the settings as the controls choose them. They reach
+  // `data` only on confirm.
+  Reglages Choix;
 
   Compte_mots_t Compte_mots{};
   int32_t Nombre_mots = 0;  // the last recount

@@ -262,9 +262,9 @@ private slots:
     QCOMPARE(Mots_disponibles, nombre.section(' ', 0, 0).toInt());
     QCOMPARE(f.Nombre_mots, Mots_disponibles);
     // The working values are the loaded ones.
-    QCOMPARE(f.Nombre_lettres, champ(contenu_data, 4));
-    QCOMPARE(f.Intervalle, champ(contenu_data, 8));
-    QCOMPARE(f.Niveau, champ(contenu_data, 12));
+    QCOMPARE(f.Choix.Nombre_lettres, champ(contenu_data, 4));
+    QCOMPARE(f.Choix.Intervalle, champ(contenu_data, 8));
+    QCOMPARE(f.Choix.Niveau, champ(contenu_data, 12));
   }
 
   void aucunMotRefuseLaConfirmation() {
@@ -300,7 +300,7 @@ private slots:
     QCOMPARE(f.Label_nombre->text(), QString("3 mots"));
     cliquer(f.Check_perso);
     QVERIFY(f.Check_perso->isChecked());
-    QCOMPARE(f.Avec_perso, 1);
+    QCOMPARE(f.Choix.Avec_perso, 1);
     QCOMPARE(f.Label_nombre->text(), QString("3 mots"));
     QCOMPARE(Mots_disponibles, 3);
   }
@@ -317,14 +317,14 @@ private slots:
     QCOMPARE(f.Label_nombre->text(), QString("4 mots"));
     cliquer(f.Radio_facile);
     QVERIFY(f.Check_perso->isChecked());
-    QCOMPARE(f.Niveau, Niveau_facile);
-    QCOMPARE(f.Avec_perso, 1);
+    QCOMPARE(f.Choix.Niveau, Niveau_facile);
+    QCOMPARE(f.Choix.Avec_perso, 1);
     QCOMPARE(f.Label_nombre->text(), QString("3139 mots"));
     cliquer(f.Check_perso);
-    QCOMPARE(f.Avec_perso, 2);
+    QCOMPARE(f.Choix.Avec_perso, 2);
     QCOMPARE(f.Label_nombre->text(), QString("3135 mots"));
     cliquer(f.RadioButton2);
-    QCOMPARE(f.Nombre_lettres, 7);
+    QCOMPARE(f.Choix.Nombre_lettres, 7);
     QCOMPARE(Mots_disponibles, 4303);
   }
 
@@ -337,9 +337,9 @@ private slots:
     QCOMPARE(Mots_disponibles, 3137);
     f.Compte_mots[0][Colonne_perso] = 10;
     cliquer(f.Radio_non);
-    QCOMPARE(f.Son, 2);
+    QCOMPARE(f.Choix.Son, 2);
     cliquer(f.Radio_oui);
-    QCOMPARE(f.Son, 1);
+    QCOMPARE(f.Choix.Son, 1);
     QCOMPARE(Mots_disponibles, 3137);
     QCOMPARE(f.Label_nombre->text(), QString("3137 mots"));
     cliquer(f.RadioButton1);  // already selected: no change, no recount
@@ -382,7 +382,7 @@ private slots:
     Banc_param banc(&d, &p);
     auto& f = *banc.fenetre;
     QVERIFY(f.Radio_non->isChecked());
-    QCOMPARE(f.Son, 2);
+    QCOMPARE(f.Choix.Son, 2);
     f.show();
     QTest::mouseClick(f.Image1, Qt::LeftButton);
     QCOMPARE(champ(banc.lire_data(), 0), 2);
@@ -488,7 +488,7 @@ private slots:
     QCOMPARE(banc.boites, QStringList{"E:Fichier introuvable."});
     QVERIFY(!f.RadioButton1->isChecked());
     QVERIFY(!f.Radio_facile->isChecked());
-    QCOMPARE(f.Nombre_lettres, 0);
+    QCOMPARE(f.Choix.Nombre_lettres, 0);
     QCOMPARE(Mots_disponibles, 0);
   }
 

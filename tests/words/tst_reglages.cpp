@@ -60,6 +60,29 @@ private slots:
     QCOMPARE(relu.Niveau, Niveau_complet);
   }
 
+  void poserGardeLesReserves() {
+    // Confirmed settings go into the last record read: its reserved bytes
+    // are the file's, not those of when the choices were first loaded.
+    Reglages lu;
+    lu.Reserve_1.fill(0xA1);
+    lu.Reserve_2.fill(0xA2);
+    lu.Remplissage.fill(0xA3);
+    Reglages choix;
+    choix.Son = 2;
+    choix.Nombre_lettres = 7;
+    choix.Intervalle = 600;
+    choix.Niveau = Niveau_perso;
+    choix.Avec_perso = 1;
+    Poser_reglages(lu, choix);
+    const auto octets = Octets_reglages(lu);
+    const auto attendus = Octets_reglages(choix);
+    QVERIFY(std::equal(octets.begin(), octets.begin() + 20, attendus.begin()));
+    QVERIFY(std::all_of(octets.begin() + 20, octets.begin() + 29, [](uint8_t o) { return o == 0xA1; }));
+    QVERIFY(std::all_of(octets.begin() + 29, octets.begin() + 38, [](uint8_t o) { return o == 0xA2; }));
+    QCOMPARE(int(octets[38]), 0xA3);
+    QCOMPARE(int(octets[39]), 0xA3);
+  }
+
   void fichiersAbimes_data() {
     QTest::addColumn<int>("taille");  // -1: no file
     QTest::addColumn<QString>("erreur");
