@@ -229,10 +229,11 @@ void TForm_jeu6::Construire_tables() {
 bool TForm_jeu6::Preparer_pioche() {
   Lire_reglages();
   Reglages_partie = Image_reglages;
-  Nombre_lettres = Reglages_partie.Nombre_lettres;
   // A length the board has no grid for, or an interval no timer can run,
   // cannot start a match (the settings window never writes them).
-  if (Nombre_lettres < 6 || Nombre_lettres > 8 || Reglages_partie.Intervalle <= 0) return false;
+  const int lettres = Reglages_partie.Nombre_lettres;
+  if (lettres < 6 || lettres > 8 || Reglages_partie.Intervalle <= 0) return false;
+  Nombre_lettres = lettres;
   Nombre_lignes = Nombre_lettres - 1;
   Timer1->setInterval(Horloge::reel(Reglages_partie.Intervalle));
   Construire_tables();
