@@ -17,6 +17,7 @@
 #include "words/table_mots.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
@@ -114,7 +115,7 @@ private:
       Fin_de_partie();
     } else if (jeu_.Panel5->isVisible() && jeu_.Image_ok->isVisible()) {
       Mot_fini(jeu_.Panel_suivant->text().startsWith(QStringLiteral("Bravo")));
-      jeu_.Image_okClick();
+      emit jeu_.Image_ok->clic();
     } else if (jeu_.Saisie_ouverte && jeu_.Position_saisie == 0) {
       Essai();
     }
@@ -143,7 +144,7 @@ private:
     if (fini()) return;
     // New matches both ways, and the players' number changed now and then.
     if (parties_ % 3 == 0) {
-      jeu_.BitBtn1Click();
+      jeu_.BitBtn1->click();
     } else {
       jeu_.close();
       jeu_.Joueurs_sans_ecran_debut = jeu_.Joueurs_sans_ecran_debut == 1 ? 2 : 1;

@@ -250,8 +250,9 @@ private slots:
     echantillon.start(0);
     QSignalSpy evalues(&j, &TForm_jeu6::essai_evalue);
     // The last key comes with the bar one tick from the end.
-    j.ProgressBar1->setValue(99);
-    j.FormKeyPress(QLatin1Char('Z'));
+    j.Tics_joueur1 = 99;
+    QKeyEvent touche(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("Z"));
+    QCoreApplication::sendEvent(&j, &touche);
     QTRY_COMPARE_WITH_TIMEOUT(evalues.size(), 1, 10000);
     echantillon.stop();
     QVERIFY(echantillons > 10);
