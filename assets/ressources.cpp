@@ -3,7 +3,5 @@
 // The resources live in a static library: naming them here keeps the linker
 // from dropping them from the programs.
 void Charger_ressources() {
-#ifdef KADRO_AVEC_RESSOURCES
   Q_INIT_RESOURCE(assets);
-#endif
 }

@@ -14,25 +14,25 @@ class TestAttente : public QObject {
 private slots:
   void cleanup() { Horloge::accelerer(1); }
 
-  void duree_minimale_data();
-  void duree_minimale();
-  void horloge_acceleree();
-  void evenements_traites();
-  void pause_nulle_traite_les_evenements();
+  void dureeMinimale_data();
+  void dureeMinimale();
+  void horlogeAcceleree();
+  void evenementsTraites();
+  void pauseNulleTraiteLesEvenements();
   void coupee();
-  void coupee_imbriquee();
-  void apres_coupure_attend_normalement();
-  void attendre_que();
-  void attendre_que_coupee();
+  void coupeeImbriquee();
+  void apresCoupureAttendNormalement();
+  void attendreQue();
+  void attendreQueCoupee();
 };
 
-void TestAttente::duree_minimale_data() {
+void TestAttente::dureeMinimale_data() {
   QTest::addColumn<int>("ms");
   QTest::newRow("30") << 30;
   QTest::newRow("120") << 120;
 }
 
-void TestAttente::duree_minimale() {
+void TestAttente::dureeMinimale() {
   // Real time, no acceleration.
   QFETCH(int, ms);
   Attente a;
@@ -42,7 +42,7 @@ void TestAttente::duree_minimale() {
   QVERIFY2(chrono.elapsed() >= ms, qPrintable(QString::number(chrono.elapsed())));
 }
 
-void TestAttente::horloge_acceleree() {
+void TestAttente::horlogeAcceleree() {
   Horloge::accelerer(100);
   Attente a;
   QElapsedTimer chrono;
@@ -52,7 +52,7 @@ void TestAttente::horloge_acceleree() {
   QVERIFY2(chrono.elapsed() < 2500, qPrintable(QString::number(chrono.elapsed())));
 }
 
-void TestAttente::evenements_traites() {
+void TestAttente::evenementsTraites() {
   Attente a;
   int ticks = 0;
   QTimer t;
@@ -62,7 +62,7 @@ void TestAttente::evenements_traites() {
   QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
 }
 
-void TestAttente::pause_nulle_traite_les_evenements() {
+void TestAttente::pauseNulleTraiteLesEvenements() {
   Attente a;
   bool vu = false;
   QTimer::singleShot(0, this, [&vu] { vu = true; });
@@ -80,7 +80,7 @@ void TestAttente::coupee() {
   QCOMPARE(a.pauses_en_cours(), 0);
 }
 
-void TestAttente::coupee_imbriquee() {
+void TestAttente::coupeeImbriquee() {
   // A pause begun by an event inside another: one cut ends both.
   Attente a;
   bool interieure = true;
@@ -95,7 +95,7 @@ void TestAttente::coupee_imbriquee() {
   QVERIFY(chrono.elapsed() < 2000);
 }
 
-void TestAttente::apres_coupure_attend_normalement() {
+void TestAttente::apresCoupureAttendNormalement() {
   Attente a;
   a.Couper();
   QElapsedTimer chrono;
@@ -104,7 +104,7 @@ void TestAttente::apres_coupure_attend_normalement() {
   QVERIFY(chrono.elapsed() >= 40);
 }
 
-void TestAttente::attendre_que() {
+void TestAttente::attendreQue() {
   Attente a;
   bool fini = false;
   int essais = 0;
@@ -124,7 +124,7 @@ void TestAttente::attendre_que() {
   QVERIFY2(essais <= 3, qPrintable(QString::number(essais)));
 }
 
-void TestAttente::attendre_que_coupee() {
+void TestAttente::attendreQueCoupee() {
   Attente a;
   QTimer::singleShot(20, &a, &Attente::Couper);
   QVERIFY(!a.Attendre_que([] { return false; }));

@@ -52,7 +52,7 @@ private slots:
   }
   void cleanupTestCase() { Horloge::accelerer(1); }
 
-  void fondu_aux_pixels_de_l_ecran() {
+  void fonduAuxPixelsDeLEcran() {
     QWidget fenetre;
     fenetre.resize(100, 60);
     auto* f = new THarmFade(&fenetre);
@@ -71,7 +71,7 @@ private slots:
     QCOMPARE(f->grab().toImage().convertToFormat(QImage::Format_RGB32), a);
   }
 
-  void dissolution_aux_pixels_de_l_ecran() {
+  void dissolutionAuxPixelsDeLEcran() {
     THarmFade f;
     f.resize(40, 20);
     f.PicTo = rayures(40, 20);
@@ -85,7 +85,7 @@ private slots:
     QCOMPARE(f.Affiche().size(), pixels(40, 20));
   }
 
-  void capture_du_bureau_entiere() {
+  void captureDuBureauEntiere() {
     const QPixmap capture = Systeme::Capturer_ecran();
     const QSize ecran = QGuiApplication::primaryScreen()->size();
     // All the screen's pixels, covering the screen's size.
@@ -93,7 +93,7 @@ private slots:
     QCOMPARE(capture.devicePixelRatio(), qreal(capture.width()) / ecran.width());
   }
 
-  void texte_roulant_aux_pixels_de_l_ecran() {
+  void texteRoulantAuxPixelsDeLEcran() {
     QWidget panneau;
     panneau.resize(200, 100);
     panneau.setStyleSheet("background: black; color: white;");
@@ -119,7 +119,7 @@ private slots:
     QCOMPARE(vu, attendu);
   }
 
-  void images_lissees() {
+  void imagesLissees() {
     QWidget fenetre;
     fenetre.resize(100, 60);
     Etiquette* image = Image(&fenetre, "Image1", QRect(0, 0, 40, 20), {});
@@ -131,7 +131,7 @@ private slots:
     QVERIFY(gris_de_la_ligne(vu, 15).size() > 2);
   }
 
-  void petite_police_remplacee() {
+  void petitePoliceRemplacee() {
     // The bundled small window font has bitmaps of one size only.
     QCOMPARE(Police("MS Sans Serif", 11).family(), Arial(11).family());
   }

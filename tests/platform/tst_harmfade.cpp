@@ -50,14 +50,14 @@ private slots:
 
   void fondu_data();
   void fondu();
-  void fondu_dure_ses_etapes();
+  void fonduDureSesEtapes();
   void dissolution_data();
   void dissolution();
-  void dissolution_au_hasard();
-  void dissolution_finit_sur_l_image();
-  void sans_etirer_le_reste_est_a_la_couleur();
-  void etire_couvre_la_zone();
-  void repos_montre_le_depart();
+  void dissolutionAuHasard();
+  void dissolutionFinitSurLImage();
+  void sansEtirerLeResteEstALaCouleur();
+  void etireCouvreLaZone();
+  void reposMontreLeDepart();
 };
 
 void TestHarmFade::fondu_data() {
@@ -98,7 +98,7 @@ void TestHarmFade::fondu() {
   }
 }
 
-void TestHarmFade::fondu_dure_ses_etapes() {
+void TestHarmFade::fonduDureSesEtapes() {
   // Real time: 11 steps of 15 ms cannot end sooner than 165 ms.
   THarmFade f;
   f.resize(20, 20);
@@ -156,7 +156,7 @@ void TestHarmFade::dissolution() {
   QTRY_VERIFY(f.appel);
 }
 
-void TestHarmFade::dissolution_au_hasard() {
+void TestHarmFade::dissolutionAuHasard() {
   // The first frame's pixels are scattered, not a band of the picture.
   Horloge::accelerer(1000);
   Fondu_espion f;
@@ -174,7 +174,7 @@ void TestHarmFade::dissolution_au_hasard() {
   QVERIFY2(lignes > 90 && colonnes > 150, qPrintable(QString("%1 %2").arg(lignes).arg(colonnes)));
 }
 
-void TestHarmFade::dissolution_finit_sur_l_image() {
+void TestHarmFade::dissolutionFinitSurLImage() {
   Horloge::accelerer(1000);
   THarmFade f;
   f.resize(433, 353);
@@ -187,7 +187,7 @@ void TestHarmFade::dissolution_finit_sur_l_image() {
   QCOMPARE(f.grab().toImage().convertToFormat(QImage::Format_RGB32), f.Affiche());
 }
 
-void TestHarmFade::sans_etirer_le_reste_est_a_la_couleur() {
+void TestHarmFade::sansEtirerLeResteEstALaCouleur() {
   THarmFade f;
   f.resize(100, 80);
   f.PicTo = uni(QSize(40, 30), Qt::green);
@@ -206,7 +206,7 @@ void TestHarmFade::sans_etirer_le_reste_est_a_la_couleur() {
   QCOMPARE(compter(f.Affiche(), qRgb(0, 0, 0)), 100 * 80);
 }
 
-void TestHarmFade::etire_couvre_la_zone() {
+void TestHarmFade::etireCouvreLaZone() {
   THarmFade f;
   f.resize(100, 80);
   f.PicTo = uni(QSize(40, 30), Qt::green);
@@ -217,7 +217,7 @@ void TestHarmFade::etire_couvre_la_zone() {
   QCOMPARE(compter(f.Affiche(), qRgb(0, 255, 0)), 100 * 80);
 }
 
-void TestHarmFade::repos_montre_le_depart() {
+void TestHarmFade::reposMontreLeDepart() {
   // Before any operation the area shows its "from" state at its current size.
   THarmFade f;
   f.PicFrom = uni(QSize(50, 50), Qt::red);

@@ -61,25 +61,25 @@ private slots:
     Horloge::accelerer(1);
   }
 
-  void depart_sous_le_bord();
-  void depart_suit_la_taille();
+  void departSousLeBord();
+  void departSuitLaTaille();
   void pas_data();
   void pas();
-  void places_gardees();
-  void recommence_quand_tout_est_sorti();
-  void dessine_une_seule_fois();
-  void ecran_suit_les_pas();
-  void ecran_suit_les_sauts();
+  void placesGardees();
+  void recommenceQuandToutEstSorti();
+  void dessineUneSeuleFois();
+  void ecranSuitLesPas();
+  void ecranSuitLesSauts();
   void minuteur();
   void vitesse();
   void souris();
   void avancer_data();
   void avancer();
-  void hors_vue_data();
-  void hors_vue();
+  void horsVue_data();
+  void horsVue();
 };
 
-void TestScrollingText::depart_sous_le_bord() {
+void TestScrollingText::departSousLeBord() {
   Panneau p;
   TScrollingTextBmp s;
   s.resize(Largeur, Hauteur);
@@ -91,7 +91,7 @@ void TestScrollingText::depart_sous_le_bord() {
   QCOMPARE(clairs(s.grab().toImage(), QRect(0, 0, Largeur, Hauteur)), 0);
 }
 
-void TestScrollingText::depart_suit_la_taille() {
+void TestScrollingText::departSuitLaTaille() {
   // Handed the panel before it has its size, the area still starts below its bottom edge.
   Panneau p;
   TScrollingTextBmp s;
@@ -125,7 +125,7 @@ void TestScrollingText::pas() {
   QCOMPARE(s.Decalage(), Hauteur - pas * fois);
 }
 
-void TestScrollingText::places_gardees() {
+void TestScrollingText::placesGardees() {
   Panneau p;
   TScrollingTextBmp s;
   s.resize(Largeur, Hauteur);
@@ -147,7 +147,7 @@ void TestScrollingText::places_gardees() {
   QCOMPARE(clairs(vue, QRect(0, 0, Largeur, d)), 0);
 }
 
-void TestScrollingText::recommence_quand_tout_est_sorti() {
+void TestScrollingText::recommenceQuandToutEstSorti() {
   Panneau p;
   TScrollingTextBmp s;
   s.resize(Largeur, Hauteur);
@@ -162,7 +162,7 @@ void TestScrollingText::recommence_quand_tout_est_sorti() {
   QCOMPARE(s.Decalage(), Hauteur - 1);
 }
 
-void TestScrollingText::dessine_une_seule_fois() {
+void TestScrollingText::dessineUneSeuleFois() {
   Panneau p;
   TScrollingTextBmp s;
   s.resize(Largeur, Hauteur);
@@ -176,7 +176,7 @@ void TestScrollingText::dessine_une_seule_fois() {
   QCOMPARE(vue.pixel(120, 190), qRgb(255, 0, 0));
 }
 
-void TestScrollingText::ecran_suit_les_pas() {
+void TestScrollingText::ecranSuitLesPas() {
   // Steps move the pixels already on screen: what the screen shows must stay
   // what a full repaint would draw, through the wrap as well.
   Panneau p;
@@ -205,7 +205,7 @@ void TestScrollingText::ecran_suit_les_pas() {
   }
 }
 
-void TestScrollingText::ecran_suit_les_sauts() {
+void TestScrollingText::ecranSuitLesSauts() {
   // A late tick takes the steps due at once, still by moving what is drawn.
   Panneau p;
   QWidget fenetre;
@@ -333,7 +333,7 @@ void TestScrollingText::avancer() {
   QCOMPARE(s.grab().toImage(), un_a_un.grab().toImage());
 }
 
-void TestScrollingText::hors_vue_data() {
+void TestScrollingText::horsVue_data() {
   QTest::addColumn<int>("vu");        // game ms in view first
   QTest::addColumn<qint64>("cache");  // then out of view
   // 10 ms a step; a roll of this panel is 551 steps.
@@ -343,7 +343,7 @@ void TestScrollingText::hors_vue_data() {
   QTest::newRow("an hour") << 50 << qint64(3600000);
 }
 
-void TestScrollingText::hors_vue() {
+void TestScrollingText::horsVue() {
   // The game clock moves only when the test says so.
   QFETCH(int, vu);
   QFETCH(qint64, cache);

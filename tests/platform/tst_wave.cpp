@@ -28,10 +28,10 @@ private slots:
   void initTestCase();
   void cleanup() { Fermer_son(); }
 
-  void lecture_entiere();
-  void lecture_coupee();
-  void sortie_remplacee();
-  void fichier_non_pris();
+  void lectureEntiere();
+  void lectureCoupee();
+  void sortieRemplacee();
+  void fichierNonPris();
 
 private:
   // Plays through the disk driver, then closes the device so the file is complete.
@@ -58,7 +58,7 @@ QByteArray TestWave::jouer_sur_disque(const std::function<void()>& jeu) {
   return test::lire(fichier_);
 }
 
-void TestWave::lecture_entiere() {
+void TestWave::lectureEntiere() {
   const TWave jaune(":/assets/wave_jaune.wav");
   QCOMPARE(jaune.Echantillons().size(), 7846);
   qint64 duree_appel = -1;
@@ -79,7 +79,7 @@ void TestWave::lecture_entiere() {
   QCOMPARE(apres.count('\0'), apres.size());
 }
 
-void TestWave::lecture_coupee() {
+void TestWave::lectureCoupee() {
   const TWave jaune(":/assets/wave_jaune.wav");
   const TWave rouge(":/assets/wave_rouge.wav");
   const QByteArray sortie = jouer_sur_disque([&] {
@@ -99,7 +99,7 @@ void TestWave::lecture_coupee() {
   QCOMPARE(sortie.mid(debut_jaune, joue), jaune.Echantillons().left(joue));
 }
 
-void TestWave::sortie_remplacee() {
+void TestWave::sortieRemplacee() {
   auto enregistreur = std::make_shared<Enregistreur>();
   Definir_sortie_son(enregistreur);
   TWave(":/assets/wave_rouge.wav").Play();
@@ -109,7 +109,7 @@ void TestWave::sortie_remplacee() {
   QVERIFY(&Sortie_son_courante() != enregistreur.get());
 }
 
-void TestWave::fichier_non_pris() {
+void TestWave::fichierNonPris() {
   // What the single mono 16-bit output cannot play is held empty, and playing it is harmless.
   QTemporaryDir d;
   QByteArray stereo = test::lire(":/assets/wave_jaune.wav");

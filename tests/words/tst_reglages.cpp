@@ -38,7 +38,7 @@ private slots:
     QCOMPARE(o.mid(20), QByteArray(20, 0));
   }
 
-  void aller_retourGardeLesReserves() {
+  void allerRetourGardeLesReserves() {
     test::Dossier_de_travail dossier;
     QByteArray fichier;
     for (int i = 0; i < 44; ++i) fichier += char(0xA0 + i);  // 44 bytes: only 40 count
