@@ -43,20 +43,33 @@ attendre_plateau() {
 plateau_parti() { capturer apres; ! couleur_est apres 184 76 "$GRILLE" 2>/dev/null; }
 
 # The right word's row all red: it lasts half a second before the answer
-# blinks, and again between the blinks, so the screen is watched for it.
+# blinks, and again between the blinks. The screen is captured as fast as it
+# can be for 8 s and the captures are read afterwards: reading pixels between
+# captures is too slow on a loaded machine to catch half a second.
 rangee_rouge_vue() {
-  local i
-  for i in $(seq 40); do
-    capturer trouve
-    rangee_est trouve 2 $ROUGE $ROUGE $ROUGE $ROUGE $ROUGE $ROUGE 2>/dev/null && return 0
-    sleep 0.05
+  local i n=0 fin=$((SECONDS + 8))
+  while [ "$SECONDS" -lt "$fin" ]; do
+    n=$((n + 1))
+    capturer "trouve_$n"
   done
-  rangee_est trouve 2 $ROUGE $ROUGE $ROUGE $ROUGE $ROUGE $ROUGE
+  for i in $(seq "$n"); do
+    rangee_est "trouve_$i" 2 $ROUGE $ROUGE $ROUGE $ROUGE $ROUGE $ROUGE 2>/dev/null && return 0
+  done
+  echo "  none of $n captures shows row 2 all red; the last one:" >&2
+  rangee_est "trouve_$n" 2 $ROUGE $ROUGE $ROUGE $ROUGE $ROUGE $ROUGE
 }
 
 # The answer panel over the grid: its white message area, and the entry
 # row holding the word on red.
 reponse_affichee() {
+  local i
+  for i in $(seq 10); do
+    reponse_vue 2>/dev/null && return 0
+    sleep 0.5
+  done
+  reponse_vue
+}
+reponse_vue() {
   local c
   capturer reponse
   couleur_est reponse 192 92 "$BLANC" || return 1
@@ -91,7 +104,6 @@ etape "row 2 opens with plain cells" rangee_est faux 2 $CASE $CASE $CASE $CASE $
 
 etape "the right word typed: MAISON" taper MAISON
 etape "row 2 turns all red" rangee_rouge_vue
-attendre 3
 etape "the answer waits for OK: message area and the word in the entry row" reponse_affichee
 etape "OK clicked" cliquer 412 292
 attendre 1

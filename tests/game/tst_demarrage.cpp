@@ -58,7 +58,11 @@ public:
     chrono_.start();
   }
   bool eventFilter(QObject* objet, QEvent* e) override {
-    const int i = fondus_.indexOf(static_cast<THarmFade*>(objet));
+    // Compared as objects: the event may come while a fade is being destroyed,
+    // when it is no longer a THarmFade.
+    int i = -1;
+    for (int k = 0; k < fondus_.size(); ++k)
+      if (static_cast<QObject*>(fondus_[k]) == objet) i = k;
     // A fade also repaints when the one above it does; only a new picture is a step.
     if (e->type() == QEvent::Paint && i >= 0 && fondus_[i]->Affiche().cacheKey() != vus_[i]) {
       vus_[i] = fondus_[i]->Affiche().cacheKey();
