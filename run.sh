@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ./run.sh            builds and starts KADRO (KADRO_ECHELLE=k ./run.sh: k times larger)
 # ./run.sh editeur    builds and starts the personal dictionary editor
 # ./run.sh install    builds and installs both in ~/.local/share/kadro, with menu entries

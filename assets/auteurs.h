@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's authors and where to reach them: shown and linked from the
 // title screen, the help window and the editor's information window.

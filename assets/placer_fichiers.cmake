@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # mots is always brought up to date; data and perso belong to the player.
 if(EXISTS ${SOURCE}/mots)
   file(COPY_FILE ${SOURCE}/mots ${DEST}/mots ONLY_IF_DIFFERENT)

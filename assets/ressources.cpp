@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtCore/qglobal.h>
 
 // The resources live in a static library: naming them here keeps the linker

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Load while a pause of 5 s waits for its time: the thread must sleep, not spin.
 
 #include "bench/mesure.h"

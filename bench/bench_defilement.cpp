@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Load of the rolling text over 10 s, on an area and panel like the title
 // screen's: a few labels in white and a picture over black.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time to create the game's five windows, the word table's load included,
 // the splash's pauses left out: the wait between the end of the splash and
 // the title screen. The first creation is the one the player meets (fonts and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One dissolve of the end-of-match picture, 433 x 353 at rate 125 and 40 ms
 // a frame: 126 frames, and a total within 2 % of 126 x 40 ms.
 

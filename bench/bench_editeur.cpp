@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor with a full dictionary, 10000 words of each length: time from
 // the program's start to its window on the screen, one deletion and one
 // addition with the three lists refilled and drawn, and the peak memory.

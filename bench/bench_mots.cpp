@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word files read at start-up and at every match start: the built-in
 // dictionary `mots`, and a personal dictionary of 30000 words read by the
 // editor's load, the settings count and the word pool's load. The files sit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game board with the real dictionary and 10000 personal words, at the
 // real clock:
 //  - the pool built at a match start, through the board and by its parts;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long evening on the board: 500 words played on the fast test clock, with
 // words found at once or after a few rows, rows used up, tries left to run
 // out of time, one and two players, matches played to their end and new ones

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Delay from a play to its sound, through the default output (a PulseAudio or
 // PipeWire server), recorded back from the default sink's monitor with parec.
 // 20 plays 400 ms apart: each must be heard whole, and the delay from the call

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Repeated timings and the one-line figures that bench/run_jeu.sh gathers
 // into its table: every figure line starts with "| ".

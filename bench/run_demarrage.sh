@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up and title screen figures of KADRO:
 #  - creation of the five windows with the word load (bench_demarrage),
 #    offscreen and on an X server;

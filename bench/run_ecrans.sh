@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What each screen of the real game costs while the player looks at it: the
 # kadro program under Xvfb 800 x 600, driven with xdotool from the title
 # screen to the end of a match, and for each screen 10 s of its processor

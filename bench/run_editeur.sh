@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the editor's benchmark (a full dictionary of 30000 words) and prints
 # its figures: offscreen, then under Xvfb where it is installed.
 # Usage: bench/run_editeur.sh [build directory]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Figures of the word files and of the game board:
 #  - bench_mots: the built-in dictionary and a 30000-word personal dictionary;
 #  - bench_plateau: the pool at a match start, a key to its letter drawn,

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the platform benchmarks and prints their figures: offscreen, then
 # under Xvfb where it is installed, then the delay from a play to its sound.
 # Usage: bench/run_platform.sh [build directory]

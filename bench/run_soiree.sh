@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A long evening on the board (bench_soiree): 500 words on the fast test
 # clock, offscreen, with the memory and the nesting of pauses and handlers
 # every 100 words. It takes two to three minutes of wall time, a few seconds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's main window: the personal words in three lists by length,
 // adding a typed word, deleting a picked one, and saving on the way out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's information window: who made it and how to write to them.
 // Made once, hidden, and shown again by the "?" of the editor.

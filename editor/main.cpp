@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editeur: the player's personal dictionary for KADRO.
 #include "editor/form1.h"
 #include "platform/plateforme.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/demarrage.h"
 
 #include "game/board/form_jeu6.h"

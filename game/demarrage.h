@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // KADRO's start-up, step by step, so that tests can run each step or the
 // whole of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/fenetres.h"
 
 #include "game/form_debut.h"

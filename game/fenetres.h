@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's five windows, created once at start-up in this order and kept
 // for the whole run, and what they share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player setup screen: one or two players and their names, handed to
 // the board by Jouer; from here the settings and the help can be opened.

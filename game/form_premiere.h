@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The title screen, the game's main window. Its creation does the game's
 // one-time start-up work (taskbar, working directory, pointer, word table);

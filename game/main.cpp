@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KADRO: the screen check, the opening animation, the game's windows and
 // the message loop.
 

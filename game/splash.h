@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The opening animation: a black screen on top of everything that first
 // shows a picture of the desktop, so that nothing seems to change, then fades

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pauses that keep the window alive: events are handled while they wait,
 // inside a nested event loop woken by a precise timer (no spinning). The

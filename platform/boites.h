@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's message boxes: errors in a box captioned with the application
 // title and an error icon, other messages with one OK button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls of the game's windows are laid out in pixels, each with its
 // place, size, colours and font. One helper builds each kind so that a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two kinds of window of the programs: borderless black screens that
 // fill the 800 x 600 display, and small tool windows that stay on top.

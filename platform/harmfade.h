@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture area that fades between a "from" state and a "to" state (each a
 // picture or a plain colour), and can dissolve a picture in over black. Every

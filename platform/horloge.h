@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One clock for every timing of the programs: pauses, fades, the rolling
 // text and the try timer all ask it how long a game duration really lasts,

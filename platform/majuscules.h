@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An entry field that shows and returns every letter as a capital, whether
 // typed or pasted: small letters, accented ones included, become the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start of either program: high-DPI scaling off (the screens are laid out in
 // device pixels), resources and bundled fonts loaded, and a text caret that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rolls the labels and pictures of a container panel upward over black,
 // without end: the block starts just below the bottom edge, moves one

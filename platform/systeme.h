@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the programs ask of the desktop: the screen, the pointer, a picture of
 // the screen, links handed to the desktop, and the taskbar.

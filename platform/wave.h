@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Short sound effects held in memory and played at once, without waiting.
 // The whole program has one channel: a new play cuts a sound still playing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small helpers shared by the tests: files in a temporary folder and a way to
 // make a file truly unwritable although the tests run as root.

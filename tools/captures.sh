@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of both programs for the README, taken on an 800 x 600 X
 # server: splash, title screen, setup screen, settings, board during a
 # reveal, answer panel, end of match, help window and Editeur.

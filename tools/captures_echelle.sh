@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of KADRO drawn k times larger (QT_SCALE_FACTOR=k) on an X
 # server of 800k x 600k, which is the game's 800 x 600 screen for it: the
 # splash's desktop before and during its fade, the banner and the logo, the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the board for each word length, taken on an 800 x 600 X
 # server after one try has been marked and two letters of the next typed: two players, and one player with
 # 6 letters. Each length has a dictionary of one personal word and the

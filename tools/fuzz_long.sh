@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the fuzz targets of the file readers for a long while, by hand:
 #   tools/fuzz_long.sh [MINUTES_PER_TARGET]   (default 10)
 # The inputs found are kept in build-fuzz/trouves from one run to the next;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # installer.sh install   BUILD PREFIX APPLICATIONS
 # installer.sh uninstall PREFIX APPLICATIONS [--tout]
 # Puts the built game in PREFIX (a folder of the player's) and its menu

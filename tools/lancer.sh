@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # lancer.sh PROGRAM: starts a KADRO program on the desktop.
 #
 # KADRO only runs on an 800 x 600 screen. On another desktop it is shown in a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole test suite again, built with AddressSanitizer, UndefinedBehavior-
 # Sanitizer and LeakSanitizer into build-asan. Any report fails the test that
 # made it. Left out: the end-to-end runs under Xvfb (slow and bound to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/erreur_es.h"
 
 #include <cerrno>

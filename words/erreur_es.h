@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Input/output failures of the game's files, carried with the French text
 // that the player sees in the error box.

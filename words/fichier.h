@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Low-level file steps shared by the readers and writers of the game's files.
 // Every step is checked and a failure raises Erreur_es.

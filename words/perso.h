@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The personal dictionary `perso`: a count line, then one word a line, every
 // line ended by CR LF. One reader serves the editor, the settings count and

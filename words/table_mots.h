@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's word table: the built-in words of the file `mots`, then room
 // for the personal words.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a match stands, in one plain value: the rows with their letters and
 // marks, the entry row, whose turn it is, each player's time and score, and

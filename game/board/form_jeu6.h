@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game board: three grids (6, 7, 8 letters), their entry rows, a panel
 // for each player, the answer and end-of-match panels, and the match that is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match on the board: words drawn, rows opened, tries typed and
 // evaluated, the try timer, turns, scores and the end. Each step changes the
 // match's state through its rules, then draws what changed; the pauses come

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/board/pioche.h"
 
 bool Categorie_admise(int32_t niveau, int32_t avec_perso, int32_t categorie) {

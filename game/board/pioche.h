@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pool of words a match draws from: every word of the table of the
 // chosen length whose category the level admits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of a match as functions of its state: typing, marking, opening
 // and pre-filling a row, moving the rows up, the try timer, scores and

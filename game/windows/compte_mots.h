@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings window's arithmetic, kept apart from its controls: how many
 // words a choice of length, level and personal box leaves to play with, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/windows/form_aide.h"
 #include "platform/couleurs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help window: three topics chosen from labels on its left, one text
 // shown at a time, and a link that opens a new e-mail to the authors.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings window: word length, dictionary level, personal words, sound
 // and time per try, with the number of words these choices leave. It is the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real editor on a virtual screen: two words typed and added, one picked
 # by a double click and deleted, the exit picture clicked; the file it leaves
 # must hold exactly the expected bytes.

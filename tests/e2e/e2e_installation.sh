@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing for a player: everything the programs need lands in a folder of
 # their own, the installed game starts there, a reinstall keeps the player's
 # settings and words byte for byte, and the menu entries are valid.

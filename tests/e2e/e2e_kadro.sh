@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # KADRO from start to Quitter on an 800 x 600 X server: the splash, the
 # title screen with its picture, rolling text and icons, and a clean end.
 # Usage: bash e2e_kadro.sh BIN_DIR

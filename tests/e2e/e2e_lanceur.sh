@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The launcher that ./run.sh and the menu entries use: on a desktop too small
 # for a larger factor (1024 x 768) it opens an 800 x 600 nested display and the
 # game runs in it; on an 800 x 600 screen the game runs directly; with no

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The launcher on a large desktop: on 1700 x 1300 (no window manager, so no
 # published work area) the largest factor that fits is 2. The nested display
 # is 1600 x 1200, the game draws its 800 x 600 screen twice as large in it,

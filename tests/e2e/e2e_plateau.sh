@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A word played on the board of the real program: a personal dictionary of
 # one word, MAISON, and the level that draws only personal words. From the
 # title screen to the board, a wrong try is typed and its row marked (M well

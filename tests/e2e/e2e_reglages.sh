@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The settings reach the board: from the title screen to the player setup,
 # the settings window set to 7 letters, "Complet" and 5 seconds and
 # confirmed, then Jouer: the board draws the 7-letter grid, and `data` holds

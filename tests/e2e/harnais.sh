@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for the end-to-end checks of the real programs under Xvfb. Sourced
 # by tests/e2e/e2e_*.sh; each check of a script is one line:
 #   etape "the title screen comes up" attendre_fenetre '^KADRO' 20

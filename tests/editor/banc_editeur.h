@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An editor window over a personal dictionary of the test's making, in a
 // temporary folder, with its message boxes caught instead of shown.

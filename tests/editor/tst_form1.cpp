@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's main window: adding typed words with their checks, picking
 // and deleting, the counts, the start without a file and the save on exit.
 #include <QGroupBox>

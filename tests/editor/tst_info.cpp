@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's information window: its texts, the link to the authors and
 // the colours of its two links.
 #include <QtTest>

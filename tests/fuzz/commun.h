@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the fuzz targets: a private scratch folder for the real-file
 // runs, and the check that a refusal is one of the game's French errors.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang in their own build folder and runs each
 # one from its seed corpus.
 #   fuzz.sh BUILD_DIR RUNS SECONDS [garder]

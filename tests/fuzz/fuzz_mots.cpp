@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in word list: any bytes give a table or "Lecture au delà de la
 // fin de fichier", never a read past the image.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The personal dictionary in one of its three uses, chosen when this file is
 // built (KADRO_USAGE): the editor's load, the settings count or the word pool.
 // The bytes go through the shared reader in memory and through a real file,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: any bytes give the 40-byte record or "Lecture au delà de
 // la fin de fichier", and a written record reads back byte for byte.
 #include <cstdint>

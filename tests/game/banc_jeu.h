@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A board of its own for a test: a folder with `data` and `perso`, a small
 // word table, boxes and sounds recorded instead of shown and played, and a

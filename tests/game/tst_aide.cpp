@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: its three texts line by line, one topic at a time, the
 // welcome text again after OK, the colours that follow the pointer and the
 // contact link.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player setup screen: names in capitals, the player count and the
 // names handed to the board, the refusal when no word is left, the tab order
 // after one player, and the captions under the icons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KADRO's start-up: the screen check and its refusal, the splash, the five
 // windows in the order their creations need, errors that do not stop the
 // start, and the end of the program by Quitter with the desktop given back.

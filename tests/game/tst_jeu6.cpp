@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's screen: cell tables found by name for each length, the player
 // panels for one and two players, lamps, and the mended match starts that
 // would otherwise address cells that do not exist or draw from nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Marking a try: well-placed letters first, then the leftmost unused
 // occurrences; a letter is never marked more often than the word holds it.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window: the live word count and its table, the controls set
 // from `data` as a player's clicks would set them, the time per try, and
 // what reaches `data` on confirm, including the starts that failed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing a match on the board: tries, rows, the try timer, turns, scores,
 // the end, and closing the board whatever it is doing.
 #include "banc_jeu.h"

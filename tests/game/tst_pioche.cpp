@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pool of a match: the level and the personal flag choose the
 // categories, the length chooses the words, and the draw is uniform.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen: its controls where the player expects them, the start-up
 // work of its creation (word table, pointer), what it offers when that work
 // fails, the hover captions and the link's colour, and its three icons.

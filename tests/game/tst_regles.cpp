@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of a match on its plain state, without a window: pre-filling a
 // row, moving the rows up, the try timer, typing, and what ends a word.
 #include <QtTest>

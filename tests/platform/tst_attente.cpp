@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pauses that keep the window alive: they last at least their time, handle
 // events meanwhile, and end at once, telling so, when their owner cuts them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the windows: a click is a press and a release of the left
 // button on the same control, and a disabled picture keeps its look.
 

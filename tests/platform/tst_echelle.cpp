@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's drawing when Qt draws every window larger (QT_SCALE_FACTOR,
 // as the launcher sets it on a large desktop): by default 1.5, the uneven
 // factor where a picture drawn at its own pixels and stretched would double

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fade area: how many steps each operation paints, what each dissolve
 // frame reveals, the states it ends on, and that it holds the thread without
 // handling events while still reaching the screen at every step.

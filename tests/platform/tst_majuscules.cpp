@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names and personal words are entered in capitals, one character for one,
 // so the text keeps its length and the cursor its place.
 #include <QLineEdit>

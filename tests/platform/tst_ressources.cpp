@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture and sound compiled into the programs: format, size, frames
 // and frame delays as the screens lay them out and animate them.
 

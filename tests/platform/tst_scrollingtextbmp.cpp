@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rolling text: where the block starts, how far a step moves it, when it
 // starts again, that it keeps the items' places and is drawn only once, and
 // the timer that drives it: on the game clock, asleep while out of view and

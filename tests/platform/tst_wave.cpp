@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sounds: what reaches the sound output. SDL's disk driver writes to a file
 // exactly what a card would have played, so a whole play and a play cut by
 // another can be read back sample by sample.

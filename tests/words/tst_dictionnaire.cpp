@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of the committed built-in dictionary (assets/mots and assets/mots.txt).
 // The file is read byte by byte here rather than through the word library, so
 // that a fault in the list cannot hide behind a fault in the reader. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the built-in word list: the table follows the file record by
 // record, and a damaged file ends in its French error, never outside a record.
 #include <QtTest>

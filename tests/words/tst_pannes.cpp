@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves and reads that meet a broken world: a full disk, a save killed at any
 // moment, a file that is a folder, a dangling link or unreadable, and files
 // far larger than any the game writes. The player's words must survive all of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The personal dictionary: one set of reading rules for the editor, the
 // settings count and the word pool, each with its own cap, and a save that
 // replaces the file whole or not at all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings record: 40 little-endian bytes whose reserved part passes from
 // the last read to the next write untouched.
 #include <QtTest>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """bravo.jpg: the end-of-match picture, the word bravo in dark red over
 rolling red and yellow waves."""
 

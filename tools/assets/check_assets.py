@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the files in assets/ against what the programs expect of them:
 format, size, animation frames and delays, the key colour of the bitmaps
 drawn transparent, and the exact layout of the two sounds. Exits non-zero

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drawing helpers shared by the picture makers: fonts, supersampling,
 gradients and the bevel lighting that gives the letters and icons relief."""
 

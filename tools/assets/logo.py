@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The authors' emblem: a rising sun over a wave, with the team's name
 SOLBRA below, on black; and its sparkling animation for the editor."""
 

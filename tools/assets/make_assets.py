@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes every picture, sound and bundled font of KADRO and Editeur into
 assets/, and the Qt resource file that lists them.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The small pictures: the cross icons, faces, OK, player names, button
 glyphs, the editor's digits and exit picture, and the desktop icons."""
 

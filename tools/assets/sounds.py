@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The board's two sound effects, synthesised, written as RIFF WAVE files
 of an exact size: PCM samples first, then metadata chunks (fact, DISP,
 LIST/INFO) whose text is padded so that the file ends where it must."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game's name in gold relief, the background it stands on and the banner."""
 
 import math

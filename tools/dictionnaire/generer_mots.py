@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Builds KADRO's built-in dictionary: assets/mots and its text twin assets/mots.txt.
 
 Usage:
