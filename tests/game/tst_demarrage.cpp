@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -237,6 +238,8 @@ private slots:
   void splash() {
     auto* s = new TFSplash;
     FSplash = s;
+    // A failed check leaves no splash behind for the tests after this one.
+    const auto fin = qScopeGuard([] { Detruire_splash(); });
     QVERIFY(s->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(s->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(s->geometry(), QRect(0, 0, 800, 600));
@@ -270,7 +273,10 @@ private slots:
     // handled meanwhile, however long it lasts.
     Horloge::accelerer(10);
     bool evenement = false;
-    QTimer::singleShot(0, [&evenement] { evenement = true; });
+    // Tied to a local object, so that a check failing below cancels it with
+    // the rest of this test instead of leaving it to a later one.
+    QObject garde;
+    QTimer::singleShot(0, &garde, [&evenement] { evenement = true; });
     Temoin_fondus temoin({s->HarmFade1, s->HarmFade2, s->HarmFade3});
     QElapsedTimer chrono;
     chrono.start();
@@ -289,8 +295,11 @@ private slots:
       const double ecart = ms_jeu(temoin.pas[i].ms - temoin.pas[i - 1].ms);
       const bool pause = i == 51 + 33 || i == 51 + 66 + 33;
       if (pause) {
-        // The last step of the fade in keeps its 25 ms, then the pause.
-        QVERIFY2(ecart >= 1000 + 25 - 10, qPrintable(QStringLiteral("step %1: %2 ms").arg(i).arg(ecart)));
+        // The last step of the fade in keeps its 25 ms, then the pause. A
+        // step painted late shortens the gap after it (deadlines count from
+        // the fade's start), and at ten times the speed each real
+        // millisecond of lateness is ten here: the margin is 10 real ms.
+        QVERIFY2(ecart >= 1000 + 25 - 100, qPrintable(QStringLiteral("step %1: %2 ms").arg(i).arg(ecart)));
       } else {
         QVERIFY2(ecart < 500, qPrintable(QStringLiteral("step %1: %2 ms").arg(i).arg(ecart)));
       }
