@@ -208,8 +208,10 @@ private slots:
     QMap<int, QList<double>> par_delai;
     for (int i = 0; i + 1 < instants.size(); ++i) {
       const double ecart = instants[i + 1] - instants[i];
-      // Never shorter than asked (the sampling costs at most a real millisecond).
-      QVERIFY2(ecart >= attendus[i] - 2 * Horloge::facteur(),
+      // Never shorter than asked. A change seen late (behind a repaint of the
+      // whole board, slow under the sanitizers) shortens the gap after it,
+      // hence up to 10 real ms of margin: still far from the next shorter delay.
+      QVERIFY2(ecart >= attendus[i] - 10 * Horloge::facteur(),
                qPrintable(QStringLiteral("change %1: %2 ms, %3 asked").arg(i + 1).arg(ecart).arg(attendus[i])));
       par_delai[attendus[i]] << ecart;
     }
