@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   for (int r = 0; r < Repetitions; ++r) {
     // A word from the middle of the 6-letter list goes, then comes back at
     // its end: the list is full, so the deletion makes room for the addition.
-    const QString mot = QString::fromLatin1(form.Listes().mot(6, 5000));
+    const QString mot = QString::fromStdString(form.Listes().liste(6)[4999].texte);
     QElapsedTimer t;
     t.start();
     panel1->Legende(mot);

@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
 
   // The tables are large: on the heap, as the game's own is static.
   auto table = std::make_unique<Table_mots_t>();
-  auto listes = std::make_unique<Listes_perso_t>();
+  Perso_editeur perso_editeur;
   bool tenu = true;
 
   double charge[1] = {0};
@@ -59,17 +59,12 @@ int main(int argc, char* argv[]) {
               static_cast<long long>(info.st_size), static_cast<long long>(std::filesystem::file_size(perso)));
   tenu &= Ligne_serie("Lire_mots, built-in dictionary", Mesurer(Tours, [&] { Lire_mots(*table, mots); }), But_ms);
   tenu &= Ligne_serie("Lire_perso, 30000 words (editor)", Mesurer(Tours, [&] {
-                        int32_t total = 0;
-                        Lire_perso(*listes, total, perso);
-                        if (total != 30000) std::abort();
+                        Lire_perso(perso_editeur, perso);
+                        if (perso_editeur.total() != 30000) std::abort();
                       }),
                       But_ms);
-  tenu &= Ligne_serie("Compter_perso, 30000 words (settings)", Mesurer(Tours, [&] {
-                        if (Compter_perso(perso)[0] != 10000) std::abort();
-                      }),
-                      But_ms);
-  tenu &= Ligne_serie("Charger_perso, 10000 of 30000 (pool)", Mesurer(Tours, [&] {
-                        if (Charger_perso(*table, perso) != 10000) std::abort();
+  tenu &= Ligne_serie("Lire_mots_perso, 30000 words (settings count and pool)", Mesurer(Tours, [&] {
+                        if (Lire_mots_perso(perso).mots(6).size() != 10000) std::abort();
                       }),
                       But_ms);
 

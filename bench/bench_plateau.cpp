@@ -109,12 +109,14 @@ bool Pioche(TForm_jeu6& jeu, const QString& dossier) {
   tenu &= Ligne_serie("Preparer_pioche, full table + 10000 perso", s, But_pioche_ms);
 
   std::vector<std::string> pioche;
-  int n = 0;
-  s = Mesurer(Tours, [&] { n = Charger_perso(); });
-  tenu &= Ligne_serie("  its part Charger_perso (10000 words)", s, But_pioche_ms);
-  s = Mesurer(Tours, [&] {
-    Construire_pioche(Table_mots, Nombre_mots_integres + n, 6, Niveau_complet, 1, pioche);
-  });
+  Mots_perso_jeu perso;
+  s = Mesurer(Tours, [&] { perso = Lire_mots_perso(); });
+  tenu &= Ligne_serie("  its part Lire_mots_perso (10000 words)", s, But_pioche_ms);
+  Reglages r;
+  r.Nombre_lettres = 6;
+  r.Niveau = Niveau_complet;
+  r.Avec_perso = 1;
+  s = Mesurer(Tours, [&] { Construire_pioche(r, Table_mots, perso, &pioche); });
   tenu &= Ligne_serie("  its part Construire_pioche", s, But_pioche_ms);
   return tenu;
 }

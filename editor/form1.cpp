@@ -66,24 +66,30 @@ Etiquette* Panneau_creuse(QWidget* parent, const char* nom, QRect geometrie, QCo
   return e;
 }
 
-QString Vers_qt(const std::string& mot) { return QString::fromLatin1(mot.data(), qsizetype(mot.size())); }
-
-// A list is filled in one go: one text of every word a line.
-QString Lignes(const Listes_perso_t& listes, std::size_t longueur) {
-  const int32_t compte = listes.compte(longueur);
-  QString texte;
-  texte.reserve(qsizetype(compte) * qsizetype(longueur + 1));
-  for (int p = 1; p <= compte; ++p) {
-    if (p > 1) texte += QLatin1Char('\n');
-    texte += Vers_qt(listes.mot(longueur, p));
+// A list is filled in one go: one text of every word a line, each as the
+// player wrote it.
+QString Lignes(const Perso_editeur& perso, std::size_t longueur) {
+  std::string texte;
+  texte.reserve(perso.liste(longueur).size() * (longueur + 1));
+  for (const Mot_liste& m : perso.liste(longueur)) {
+    if (!texte.empty()) texte += '\n';
+    texte += m.texte;
   }
-  return texte;
+  return QString::fromStdString(texte);
 }
 }  // namespace
 
 const QString TForm1::Texte_fichier_garde = QStringLiteral("Fichier illisible, laissé tel quel.");
+const QString TForm1::Texte_changements_perdus =
+    QStringLiteral("Les mots ajoutés ou supprimés ne sont pas enregistrés.");
 
-TForm1::TForm1(const QString& dossier) : Listes_perso(std::make_unique<Listes_perso_t>()) {
+QString TForm1::Texte_lignes_gardees(int nombre) {
+  if (nombre <= 0) return {};
+  if (nombre == 1) return QStringLiteral("+ 1 ligne gardée telle quelle");
+  return QStringLiteral("+ %1 lignes gardées telles quelles").arg(nombre);
+}
+
+TForm1::TForm1(const QString& dossier) : Perso(std::make_unique<Perso_editeur>()) {
   Construire();
   FormCreate(dossier);
   Info_ = std::make_unique<TInfo>();
@@ -116,6 +122,10 @@ void TForm1::Construire() {
 
   Label1 = Texte(this, "Label1", {448, 16}, Blanc, Arial(16), QStringLiteral("Il y a actuellement dans le fichier :"));
   Panel2 = Panneau_creuse(this, "Panel2", {464, 40, 185, 41}, Texte_fenetre, Arial(21, true));
+  // Lines of other lengths, beyond a full list or of no word at all are the
+  // player's too: they stay in the file, and the window says so under the
+  // total.
+  Label7 = Texte(this, "Label7", {464, 82}, Blanc, Arial(12), {});
 
   GroupBox1 = Cadre(this, "GroupBox1", {456, 96, 217, 137}, QStringLiteral("Ajouter un mot"));
   GroupBox1->installEventFilter(this);
@@ -174,11 +184,10 @@ QPlainTextEdit* TForm1::Liste_mots(const char* nom, QPoint position) {
 }
 
 void TForm1::FormCreate(const QString& dossier) {
-  Listes_perso->vider();
-  Total_perso = 0;
+  Perso->vider();
   QDir::setCurrent(dossier.isEmpty() ? QCoreApplication::applicationDirPath() : dossier);
   try {
-    if (Lire_perso(*Listes_perso, Total_perso)) Boite_message(this, QStringLiteral("Le fichier est vide!!"));
+    if (Lire_perso(*Perso)) Boite_message(this, QStringLiteral("Le fichier est vide!!"));
   } catch (const Erreur_es& e) {
     // The window still opens, with empty lists and no counts. A file not
     // read whole is the player's dictionary all the same: the editor keeps
@@ -194,13 +203,14 @@ void TForm1::FormCreate(const QString& dossier) {
 }
 
 void TForm1::Afficher_listes() {
-  Remplir(RichEdit3, Textes_affiches[0], Lignes(*Listes_perso, 6));
-  Remplir(RichEdit2, Textes_affiches[1], Lignes(*Listes_perso, 7));
-  Remplir(RichEdit1, Textes_affiches[2], Lignes(*Listes_perso, 8));
-  Panel6->Legende(QString::number(Listes_perso->compte(6)));
-  Panel7->Legende(QString::number(Listes_perso->compte(7)));
-  Panel8->Legende(QString::number(Listes_perso->compte(8)));
-  Panel2->Legende(QString::number(Total_perso) + QStringLiteral(" mots"));
+  Remplir(RichEdit3, Textes_affiches[0], Lignes(*Perso, 6));
+  Remplir(RichEdit2, Textes_affiches[1], Lignes(*Perso, 7));
+  Remplir(RichEdit1, Textes_affiches[2], Lignes(*Perso, 8));
+  Panel6->Legende(QString::number(Perso->compte(6)));
+  Panel7->Legende(QString::number(Perso->compte(7)));
+  Panel8->Legende(QString::number(Perso->compte(8)));
+  Panel2->Legende(QString::number(Perso->total()) + QStringLiteral(" mots"));
+  Label7->Legende(Texte_lignes_gardees(int(Perso->gardees.size())));
   // Refilled lists have lost their selections, and so has the pick.
   Panel1->Legende({});
 }
@@ -225,9 +235,8 @@ void TForm1::Remplir(QPlainTextEdit* liste, QString& affiche, const QString& tex
 void TForm1::Edit1Change() { Panel3->Legende({}); }
 
 void TForm1::Button1Click() {
-  const QString texte = Edit1->text();
-  const std::string mot = texte.toStdString();
-  switch (Ajouter_mot(*Listes_perso, Total_perso, mot)) {
+  const std::string mot = Edit1->text().toStdString();
+  switch (Ajouter_mot(*Perso, mot)) {
     case Ajout::Invalide: Panel3->Legende(QStringLiteral("ERREUR")); return;
     case Ajout::Existant: Panel3->Legende(QStringLiteral("Mot existant")); return;
     // A list holds at most 10000 words: the word is refused rather than
@@ -246,13 +255,8 @@ void TForm1::Selection_changee(QPlainTextEdit* liste) {
 void TForm1::Button2Click() {
   const QString choix = Panel1->Legende();
   if (choix.isEmpty()) return;
-  // The lists show each byte of a word as one character; the pick goes back
-  // to the same bytes, accented letters included, whatever the file's text
-  // encoding. A character no byte shows is in no list.
-  const QByteArray octets = choix.toLatin1();
-  const std::string_view mot(octets.constData(), std::size_t(octets.size()));
-  const bool un_octet_chacun = QString::fromLatin1(octets) == choix;
-  if (!un_octet_chacun || !Supprimer_mot(*Listes_perso, Total_perso, mot)) {
+  // The pick is a word as a list shows it, and names that word.
+  if (!Supprimer_mot(*Perso, choix.toStdString())) {
     Panel1->Legende(QStringLiteral("ERREUR"));
     return;
   }
@@ -269,11 +273,17 @@ bool TForm1::Sortir() {
   // put what was read, or nothing, in place of the player's words.
   if (!Lecture_incomplete_) {
     try {
-      Ecrire_perso(*Listes_perso, Total_perso);
+      Ecrire_perso(*Perso);
     } catch (const Erreur_es& e) {
-      // The words stay in memory and the user can try again.
-      Boite_erreur(this, e);
-      return false;
+      // The words stay in memory and the player can try again; asked a
+      // second time, the window lets the player go all the same, so that a
+      // file that cannot be written never keeps it open.
+      if (!Sauvegarde_refusee) {
+        Sauvegarde_refusee = true;
+        Boite_erreur(this, e);
+        return false;
+      }
+      Boite_message(this, Texte_changements_perdus);
     }
   }
   Sortie_faite = true;

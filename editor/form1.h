@@ -29,13 +29,18 @@ public:
   ~TForm1() override;
 
   TInfo* Info() const { return Info_.get(); }
-  const Listes_perso_t& Listes() const { return *Listes_perso; }
-  int32_t Total() const { return Total_perso; }
+  const Perso_editeur& Listes() const { return *Perso; }
+  // Words in the three lists.
+  int32_t Total() const { return Perso->total(); }
   // True when `perso` could not be read whole at start: the file is then
   // never written, and the window says so.
   bool Lecture_incomplete() const { return Lecture_incomplete_; }
   // The line the window shows in place of its caption of the total then.
   static const QString Texte_fichier_garde;
+  // What the window says of lines it keeps without listing them.
+  static QString Texte_lignes_gardees(int nombre);
+  // The box shown when the player leaves for good after a failed save.
+  static const QString Texte_changements_perdus;
 
   void Afficher_listes();
 
@@ -63,15 +68,16 @@ private:
   void Label6MouseMove();
   void FormMouseMove();
   // Saves and lets the program end; false, after the error box, when the
-  // save failed and the window must stay.
+  // save failed and the window stays. Asked again after a failed save, it
+  // lets the program end all the same, saying that the changes are lost.
   bool Sortir();
   void Choisir_ligne(QPlainTextEdit* liste, QPoint position);
   QPlainTextEdit* Liste_mots(const char* nom, QPoint position);
   void Remplir(QPlainTextEdit* liste, QString& affiche, const QString& texte);
 
-  std::unique_ptr<Listes_perso_t> Listes_perso;
-  int32_t Total_perso = 0;
+  std::unique_ptr<Perso_editeur> Perso;
   bool Sortie_faite = false;
+  bool Sauvegarde_refusee = false;
   bool Lecture_incomplete_ = false;
   // A third click soon after a double click, where it was, picks the same
   // line again, as a triple click does.
@@ -106,6 +112,7 @@ private:
   Etiquette* Image1 = nullptr;
   QMovie* Animation_sortie = nullptr;
   Etiquette* Label6 = nullptr;
+  Etiquette* Label7 = nullptr;  // lines of the file kept without being listed
 
   std::unique_ptr<TInfo> Info_;
 };

@@ -68,10 +68,25 @@ void Definir_crochet_ecriture(Crochet_ecriture crochet) { crochet_courant = croc
 void Definir_crochet_lecture(Crochet_lecture crochet) { crochet_lecture_courant = crochet; }
 
 Fichier::Fichier(const std::string& chemin, int drapeaux) {
+  // Opening a pipe would wait for a writer that never comes, and reading a
+  // device would never end: the open does not wait, and only a regular file
+  // (or a folder, refused at its first read) is used at all.
   do {
-    fd_ = ::open(chemin.c_str(), drapeaux | O_CLOEXEC, 0666);
+    fd_ = ::open(chemin.c_str(), drapeaux | O_CLOEXEC | O_NONBLOCK, 0666);
   } while (fd_ < 0 && errno == EINTR);
   if (fd_ < 0) throw Erreur_es::depuis_errno(errno);
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0) {
+    const int numero = errno;
+    ::close(fd_);
+    fd_ = -1;
+    throw Erreur_es::depuis_errno(numero);
+  }
+  if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+    ::close(fd_);
+    fd_ = -1;
+    throw Erreur_es(Es_acces_refuse);
+  }
 }
 
 Fichier::~Fichier() {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <memory>
+#include <unordered_set>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -14,9 +15,10 @@ namespace {
 
 constexpr int Fin = -1;
 constexpr std::string_view Marque_ordre_utf8 = "\xEF\xBB\xBF";
-constexpr char Fin_de_texte = 0x1A;  // ends the text as the file's real end does
+// Old editors end the text with this byte; it is no letter of any word.
+constexpr char Fin_de_texte = 0x1A;
 
-// Bytes of a text file, from a file or from memory, with 0x1A as an end.
+// Bytes of a text file, from a file or from memory.
 class Source {
 public:
   explicit Source(Fichier* fichier) : fichier_(fichier) {}
@@ -24,12 +26,7 @@ public:
 
   int regarder() {
     if (pos_ == donnees_.size() && !remplir()) return Fin;
-    char c = donnees_[pos_];
-    if (c == Fin_de_texte) {
-      termine_ = true;
-      return Fin;
-    }
-    return static_cast<unsigned char>(c);
+    return static_cast<unsigned char>(donnees_[pos_]);
   }
   int lire() {
     int c = regarder();
@@ -64,8 +61,10 @@ private:
   bool termine_ = false;
 };
 
-// Line 1: blanks and control characters skipped, then a decimal integer up
-// to the next such character. An empty file gives 0.
+bool fin_de_ligne(int c) { return c == '\r' || c == '\n'; }
+
+// Line 1: blanks, line ends and control characters skipped, then a decimal
+// integer up to the next such character. An empty file gives 0.
 int32_t lire_compte(Source& s) {
   while (s.regarder() != Fin && s.regarder() <= 0x20) s.lire();
   std::string jeton;
@@ -94,38 +93,35 @@ int32_t lire_compte(Source& s) {
   return static_cast<int32_t>(valeur);
 }
 
-// Everything up to and including the next CR, and one LF right after it.
-void sauter_fin_de_ligne(Source& s) {
-  for (;;) {
-    int c = s.lire();
-    if (c == Fin) return;
-    if (c == '\r') break;
-  }
-  if (s.regarder() == '\n') s.lire();
-}
-
-Lecture_perso lire(Source& s, int32_t plafond,
-                   const std::function<void(std::string_view)>& recevoir) {
+Lecture_perso lire(Source& s, std::size_t longueur_max, const Recevoir_ligne& recevoir) {
   Lecture_perso r;
   // Text editors put a byte order mark in front of the count; the game never
   // writes one, and no count starts with these bytes.
   s.sauter(Marque_ordre_utf8);
   r.compte = lire_compte(s);
-  sauter_fin_de_ligne(s);
-  int32_t n = r.compte < 0 ? 0 : r.compte;
-  if (plafond != Sans_plafond && n > plafond) n = plafond;
-  r.demandes = n;
-  std::string mot;
-  for (int32_t k = 0; k < n; ++k) {
-    if (s.regarder() == Fin) break;  // every line from here on is empty
-    mot.clear();
-    for (int c = s.regarder(); c != Fin && c != '\r'; c = s.regarder()) {
-      s.lire();
-      if (mot.size() < Longueur_mot_gardee) mot.push_back(static_cast<char>(c));
+  // The rest of line 1 is no word.
+  while (s.regarder() != Fin && !fin_de_ligne(s.regarder())) s.lire();
+  // The count is not trusted: players add lines without raising it, and
+  // every line that follows is read. Any run of CR and LF ends a line, so
+  // that LF, CR LF, CR and CR CR LF files read alike, and the empty lines
+  // such runs make are no words.
+  std::string ligne;
+  bool blanche = true;  // of the whole line, also past what is kept of it
+  for (;;) {
+    const int c = s.lire();
+    if (c == Fin || fin_de_ligne(c)) {
+      if (!blanche) {
+        ++r.lignes;
+        recevoir(ligne);
+      }
+      if (c == Fin) break;
+      ligne.clear();
+      blanche = true;
+      continue;
     }
-    sauter_fin_de_ligne(s);
-    ++r.lus;
-    recevoir(mot);
+    if (c == Fin_de_texte) continue;
+    blanche = blanche && c <= 0x20;
+    if (ligne.size() < longueur_max) ligne.push_back(static_cast<char>(c));
   }
   return r;
 }
@@ -218,110 +214,68 @@ std::string_view sans_accent(char32_t l) {
   }
 }
 
-}  // namespace
 
-Lecture_perso Lire_octets_perso(std::string_view octets, int32_t plafond,
-                                const std::function<void(std::string_view)>& recevoir) {
-  Source s(octets);
-  return lire(s, plafond, recevoir);
+// The line without the blanks and tabs around it.
+std::string_view sans_blancs_autour(std::string_view ligne) {
+  const auto debut = ligne.find_first_not_of(" \t");
+  if (debut == std::string_view::npos) return {};
+  const auto fin = ligne.find_last_not_of(" \t");
+  return ligne.substr(debut, fin - debut + 1);
 }
 
-Lecture_perso Lire_fichier_perso(const std::string& chemin, int32_t plafond,
-                                 const std::function<void(std::string_view)>& recevoir) {
+void en_utf8(std::string& texte, char32_t l) {
+  if (l < 0x80) {
+    texte.push_back(char(l));
+  } else if (l < 0x800) {
+    texte.push_back(char(0xC0 | (l >> 6)));
+    texte.push_back(char(0x80 | (l & 0x3F)));
+  } else if (l < 0x10000) {
+    texte.push_back(char(0xE0 | (l >> 12)));
+    texte.push_back(char(0x80 | ((l >> 6) & 0x3F)));
+    texte.push_back(char(0x80 | (l & 0x3F)));
+  } else {
+    texte.push_back(char(0xF0 | (l >> 18)));
+    texte.push_back(char(0x80 | ((l >> 12) & 0x3F)));
+    texte.push_back(char(0x80 | ((l >> 6) & 0x3F)));
+    texte.push_back(char(0x80 | (l & 0x3F)));
+  }
+}
+
+Mots_perso_jeu Mots_perso_de_lignes(const std::function<void(const Recevoir_ligne&)>& lire_lignes) {
+  Mots_perso_jeu mots;
+  std::array<std::unordered_set<std::string>, 3> vus;
+  lire_lignes([&](std::string_view ligne) {
+    std::string jeu = Mot_du_jeu(ligne);
+    if (!Perso_editeur::longueur_valide(jeu.size())) return;
+    const std::size_t i = Perso_editeur::index(jeu.size());
+    if (mots.par_longueur[i].size() >= std::size_t(Nombre_mots_perso_max)) return;
+    if (!vus[i].insert(jeu).second) return;
+    mots.par_longueur[i].push_back(std::move(jeu));
+  });
+  return mots;
+}
+
+Mot_liste mot_liste(std::string_view ligne, bool ajoute) {
+  return {std::string(ligne), Texte_de_ligne(ligne), Mot_du_jeu(ligne), ajoute};
+}
+
+}  // namespace
+
+Lecture_perso Lire_octets_perso(std::string_view octets, std::size_t longueur_max, const Recevoir_ligne& recevoir) {
+  Source s(octets);
+  return lire(s, longueur_max, recevoir);
+}
+
+Lecture_perso Lire_fichier_perso(const std::string& chemin, std::size_t longueur_max, const Recevoir_ligne& recevoir) {
   Fichier fichier(chemin, O_RDONLY);
   auto source = std::make_unique<Source>(&fichier);
-  Lecture_perso r = lire(*source, plafond, recevoir);
+  Lecture_perso r = lire(*source, longueur_max, recevoir);
   fichier.fermer();
   return r;
 }
 
-void Listes_perso_t::vider() {
-  for (int l = 0; l < 3; ++l) {
-    for (int p = 1; p <= comptes[l]; ++p) listes[l][p].clear();
-    comptes[l] = 0;
-  }
-}
-
-bool Entree_valide(std::string_view texte) {
-  if (!Listes_perso_t::longueur_valide(texte.size())) return false;
-  for (char c : texte)
-    if (c < 'A' || c > 'Z') return false;
-  return true;
-}
-
-Ajout Ajouter_mot(Listes_perso_t& listes, int32_t& total, std::string_view mot) {
-  if (!Entree_valide(mot)) return Ajout::Invalide;
-  for (int p = 1; p <= listes.compte(mot.size()); ++p)
-    if (listes.mot(mot.size(), p) == mot) return Ajout::Existant;
-  if (listes.compte(mot.size()) >= Mots_par_liste_max) return Ajout::Liste_pleine;
-  int32_t& compte = listes.compte(mot.size());
-  ++compte;
-  listes.mot(mot.size(), compte) = std::string(mot);
-  ++total;
-  return Ajout::Fait;
-}
-
-bool Supprimer_mot(Listes_perso_t& listes, int32_t& total, std::string_view mot) {
-  if (!Listes_perso_t::longueur_valide(mot.size())) return false;
-  int32_t& compte = listes.compte(mot.size());
-  int trouve = 0;
-  for (int p = 1; p <= compte; ++p)
-    if (listes.mot(mot.size(), p) == mot) trouve = p;
-  if (trouve == 0) return false;
-  for (int p = trouve; p < compte; ++p)
-    listes.mot(mot.size(), p) = std::move(listes.mot(mot.size(), p + 1));
-  listes.mot(mot.size(), compte).clear();
-  --compte;
-  --total;
-  return true;
-}
-
-bool Lire_perso(Listes_perso_t& listes, int32_t& total, const std::string& chemin) {
-  struct stat info {};
-  if (::stat(chemin.c_str(), &info) != 0) {
-    if (errno != ENOENT) throw Erreur_es::depuis_errno(errno);
-    Ecrire_atomique(chemin, "0\r\n");
-  }
-  listes.vider();
-  total = 0;
-  Lecture_perso r;
-  try {
-    r = Lire_fichier_perso(chemin, Sans_plafond, [&](std::string_view mot) {
-      if (!Listes_perso_t::longueur_valide(mot.size())) return;
-      int32_t& compte = listes.compte(mot.size());
-      if (compte >= Mots_par_liste_max) return;
-      ++compte;
-      listes.mot(mot.size(), compte) = std::string(mot);
-    });
-  } catch (...) {
-    // Half a dictionary is no dictionary: the lists hold all of the file or
-    // nothing, so that nothing half read can be saved over the whole.
-    listes.vider();
-    throw;
-  }
-  // The total counts the words the lists really hold, so that the next save
-  // writes a count line that matches its word lines.
-  total = listes.somme();
-  return r.compte <= 0;
-}
-
-std::string Contenu_perso(const Listes_perso_t& listes, int32_t total) {
-  std::string contenu = std::to_string(total) + "\r\n";
-  contenu.reserve(contenu.size() + std::size_t(listes.somme()) * 10);
-  for (std::size_t longueur = 6; longueur <= 8; ++longueur) {
-    for (int p = 1; p <= listes.compte(longueur); ++p) {
-      contenu += listes.mot(longueur, p);
-      contenu += "\r\n";
-    }
-  }
-  return contenu;
-}
-
-void Ecrire_perso(const Listes_perso_t& listes, int32_t total, const std::string& chemin) {
-  Ecrire_atomique(chemin, Contenu_perso(listes, total));
-}
-
-std::string Mot_du_jeu(std::string_view mot) {
+std::string Mot_du_jeu(std::string_view ligne) {
+  const std::string_view mot = sans_blancs_autour(ligne);
   // The words the editor writes are already the game's.
   if (en_capitales(mot)) return std::string(mot);
   std::string jeu;
@@ -333,25 +287,166 @@ std::string Mot_du_jeu(std::string_view mot) {
   return jeu;
 }
 
-std::array<int32_t, 3> Compter_perso(const std::string& chemin) {
-  std::array<int32_t, 3> comptes{};
-  Lire_fichier_perso(chemin, Sans_plafond, [&](std::string_view mot) {
-    const std::size_t longueur = en_capitales(mot) ? mot.size() : Mot_du_jeu(mot).size();
-    if (Listes_perso_t::longueur_valide(longueur)) ++comptes[Listes_perso_t::index(longueur)];
-  });
-  return comptes;
+std::string Texte_de_ligne(std::string_view ligne) {
+  if (en_capitales(ligne)) return std::string(ligne);
+  std::string texte;
+  for (char32_t l : lettres_de(ligne)) en_utf8(texte, l);
+  return texte;
 }
 
-int32_t Charger_perso(Table_mots_t& table, const std::string& chemin) {
-  int slot = Nombre_mots_integres;
-  Lecture_perso r = Lire_fichier_perso(chemin, Nombre_mots_perso_max, [&](std::string_view mot) {
-    table.mots[slot] = Mot_du_jeu(mot);
-    table.categories[slot] = Categorie_perso;
-    ++slot;
-  });
-  for (; slot < Nombre_mots_integres + r.demandes; ++slot) {
-    table.mots[slot].clear();
-    table.categories[slot] = Categorie_perso;
+std::size_t Longueur_de_ligne(std::string_view ligne) {
+  const std::string jeu = Mot_du_jeu(ligne);
+  if (!jeu.empty()) return jeu.size();
+  return lettres_de(sans_blancs_autour(ligne)).size();
+}
+
+Mots_perso_jeu Lire_mots_perso(const std::string& chemin) {
+  return Mots_perso_de_lignes([&](const Recevoir_ligne& r) { Lire_fichier_perso(chemin, Longueur_mot_gardee, r); });
+}
+
+Mots_perso_jeu Mots_perso_de_octets(std::string_view octets) {
+  return Mots_perso_de_lignes([&](const Recevoir_ligne& r) { Lire_octets_perso(octets, Longueur_mot_gardee, r); });
+}
+
+bool Perso_editeur::modifie() const {
+  if (!supprimees.empty()) return true;
+  for (const auto& l : listes)
+    for (const Mot_liste& m : l)
+      if (m.ajoute) return true;
+  return false;
+}
+
+void Perso_editeur::vider() {
+  for (auto& l : listes) l.clear();
+  gardees.clear();
+  supprimees.clear();
+}
+
+bool Entree_valide(std::string_view texte) {
+  return Perso_editeur::longueur_valide(texte.size()) && en_capitales(texte);
+}
+
+namespace {
+Ajout ajouter(Perso_editeur& perso, std::string_view mot, bool ajoute) {
+  if (!Entree_valide(mot)) return Ajout::Invalide;
+  auto& liste = perso.liste(mot.size());
+  for (const Mot_liste& m : liste)
+    if (m.jeu == mot) return Ajout::Existant;
+  if (liste.size() >= std::size_t(Mots_par_liste_max)) return Ajout::Liste_pleine;
+  liste.push_back(mot_liste(mot, ajoute));
+  return Ajout::Fait;
+}
+}  // namespace
+
+Ajout Ajouter_mot(Perso_editeur& perso, std::string_view mot) { return ajouter(perso, mot, true); }
+
+bool Supprimer_mot(Perso_editeur& perso, std::string_view texte) {
+  for (auto& liste : perso.listes) {
+    for (auto m = liste.rbegin(); m != liste.rend(); ++m) {
+      if (m->texte != texte) continue;
+      // A word added in this session leaves no trace; one of the file is
+      // deleted again from the file as it is at the save.
+      if (!m->ajoute) perso.supprimees.push_back(m->octets);
+      liste.erase(std::next(m).base());
+      return true;
+    }
   }
-  return r.demandes;
+  return false;
+}
+
+void Ranger_ligne(Perso_editeur& perso, std::string_view ligne) {
+  const std::size_t longueur = Longueur_de_ligne(ligne);
+  if (Perso_editeur::longueur_valide(longueur) && perso.compte(longueur) < Mots_par_liste_max)
+    perso.liste(longueur).push_back(mot_liste(ligne, false));
+  else
+    perso.gardees.emplace_back(ligne);
+}
+
+Perso_editeur Perso_de_octets(std::string_view octets) {
+  Perso_editeur perso;
+  Lire_octets_perso(octets, Lignes_entieres, [&](std::string_view ligne) { Ranger_ligne(perso, ligne); });
+  return perso;
+}
+
+namespace {
+// The file whole, or nothing when it is missing.
+bool lire_tout(const std::string& chemin, std::string& octets) {
+  struct stat info {};
+  if (::stat(chemin.c_str(), &info) != 0) {
+    if (errno == ENOENT) return false;
+    throw Erreur_es::depuis_errno(errno);
+  }
+  Fichier fichier(chemin, O_RDONLY);
+  octets.clear();
+  std::array<char, 65536> tampon;
+  for (std::size_t n; (n = fichier.lire(tampon.data(), tampon.size())) > 0;) octets.append(tampon.data(), n);
+  fichier.fermer();
+  return true;
+}
+}  // namespace
+
+bool Lire_perso(Perso_editeur& perso, const std::string& chemin) {
+  perso.vider();
+  std::string octets;
+  if (!lire_tout(chemin, octets)) {
+    Ecrire_atomique(chemin, "0\r\n");
+    return true;
+  }
+  // Half a dictionary is no dictionary: the lists hold all of the file or
+  // nothing, so that nothing half read can be saved over the whole.
+  try {
+    perso = Perso_de_octets(octets);
+  } catch (...) {
+    perso.vider();
+    throw;
+  }
+  return perso.lignes() == 0;
+}
+
+std::string Contenu_perso(const Perso_editeur& perso) {
+  std::string contenu = std::to_string(perso.lignes()) + "\r\n";
+  for (const auto& liste : perso.listes)
+    for (const Mot_liste& m : liste) {
+      contenu += m.octets;
+      contenu += "\r\n";
+    }
+  for (const std::string& ligne : perso.gardees) {
+    contenu += ligne;
+    contenu += "\r\n";
+  }
+  return contenu;
+}
+
+bool Ecrire_perso(Perso_editeur& perso, const std::string& chemin) {
+  if (!perso.modifie()) return false;
+  // What the file holds now: another editor, or the player's own, may have
+  // saved it since it was read. A file gone meanwhile leaves this window's
+  // dictionary as the one to write.
+  Perso_editeur fusion;
+  std::string octets;
+  if (lire_tout(chemin, octets)) {
+    fusion = Perso_de_octets(octets);
+    for (const std::string& ligne : perso.supprimees) {
+      auto& liste = fusion.liste(Longueur_de_ligne(ligne));
+      for (auto m = liste.rbegin(); m != liste.rend(); ++m)
+        if (m->octets == ligne) {
+          liste.erase(std::next(m).base());
+          break;
+        }
+    }
+    for (const auto& liste : perso.listes)
+      for (const Mot_liste& m : liste) {
+        if (!m.ajoute) continue;
+        // A full list still keeps the word, after the listed ones.
+        if (ajouter(fusion, m.octets, false) == Ajout::Liste_pleine) fusion.gardees.push_back(m.octets);
+      }
+  } else {
+    fusion = perso;
+    for (auto& liste : fusion.listes)
+      for (Mot_liste& m : liste) m.ajoute = false;
+    fusion.supprimees.clear();
+  }
+  Ecrire_atomique(chemin, Contenu_perso(fusion));
+  perso = std::move(fusion);
+  return true;
 }

@@ -1,54 +1,106 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The personal dictionary `perso`: a count line, then one word a line, every
-// line ended by CR LF. One reader serves the editor, the settings count and
-// the word pool; each passes its own cap.
+// The personal dictionary `perso`: a count line, then one word a line. The
+// programs write every line ended by CR LF, with a count that matches; the
+// player's own editors write LF or CR, forget the count, save UTF-8, leave
+// blank lines. One reader takes all of these, for the editor, the settings
+// count and the word pool alike, and the editor writes back every line it
+// read.
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "words/table_mots.h"
 
-constexpr int32_t Sans_plafond = -1;
 constexpr int Mots_par_liste_max = 10000;
 
-// A word longer than this cannot be a game word; only its first letters are
-// kept, so a file of one huge line costs no more memory than a short one.
+// The game's readers need no more of a line than this: a line longer than it
+// cannot be a word of 8 letters, so a file of one huge line costs them no
+// more memory than a short one. The editor keeps every line whole.
 constexpr std::size_t Longueur_mot_gardee = 64;
+constexpr std::size_t Lignes_entieres = SIZE_MAX;
 
 struct Lecture_perso {
-  int32_t compte = 0;      // the count of line 1 as written
-  int32_t demandes = 0;    // words the reader asked for (count capped, 0 if negative)
-  int32_t lus = 0;         // word lines that existed before the end of the file
+  int32_t compte = 0;   // the count of line 1 as written: only a hint
+  int64_t lignes = 0;   // word lines handed over
 };
 
-// Reads the count, after a UTF-8 byte order mark if the file starts with
-// one, and then `demandes` word lines, handing each to recevoir.
-// Past the end of the file the missing lines are empty words: they are not
-// handed over (lus says where they begin). Raises Erreur_es.
-Lecture_perso Lire_fichier_perso(const std::string& chemin, int32_t plafond,
-                                 const std::function<void(std::string_view)>& recevoir);
-Lecture_perso Lire_octets_perso(std::string_view octets, int32_t plafond,
-                                const std::function<void(std::string_view)>& recevoir);
+// Reads the count line, after a UTF-8 byte order mark if the file starts
+// with one, then hands over every word line that follows, whatever the
+// count says. A line ends at CR, at LF or at both (CR CR LF too); blank
+// lines and 0x1A bytes (the end mark of old editors) are not words and are
+// not handed over. Lines longer than longueur_max bytes are handed over cut
+// to that length. A count line that is not a whole number raises
+// Erreur_es(Es_saisie_numerique), as does any failed read.
+using Recevoir_ligne = std::function<void(std::string_view ligne)>;
+Lecture_perso Lire_octets_perso(std::string_view octets, std::size_t longueur_max, const Recevoir_ligne& recevoir);
+Lecture_perso Lire_fichier_perso(const std::string& chemin, std::size_t longueur_max, const Recevoir_ligne& recevoir);
 
-// The editor's dictionary: three lists by length, positions 1 .. count
-// (index 0 unused, as the lists count from 1).
-struct Listes_perso_t {
-  std::array<std::array<std::string, Mots_par_liste_max + 1>, 3> listes;
-  std::array<int32_t, 3> comptes{};
+// A personal word as the game's entry can type it: blanks around it left
+// out, small letters made capitals, accents and ligatures written as the
+// game's own dictionary writes them (É as E, Œ as OE), read as UTF-8 or,
+// failing that, one byte a letter. Empty for a word with anything else (a
+// blank inside, a dot, a digit, a hyphen): no try could ever equal it.
+std::string Mot_du_jeu(std::string_view ligne);
 
-  static int index(std::size_t longueur) { return static_cast<int>(longueur) - 6; }
+// A line as the player wrote it, in UTF-8, read the same way.
+std::string Texte_de_ligne(std::string_view ligne);
+
+// The letters of a line as the editor files it: those of its game word when
+// it has one (SŒURS is SOEURS, 6), else its characters once the blanks
+// around it are left out.
+std::size_t Longueur_de_ligne(std::string_view ligne);
+
+// ---------------------------------------------------------------------------
+// The game's side: personal words by length, as the pool takes them.
+
+// Words of 6, 7 and 8 letters of the whole file, each as Mot_du_jeu gives
+// it, once each however often it is written (ÉCOLES, ECOLES and écoles are
+// one word), at most 10000 of a length, in file order.
+struct Mots_perso_jeu {
+  std::array<std::vector<std::string>, 3> par_longueur;  // 6, 7, 8 letters
+  const std::vector<std::string>& mots(int lettres) const { return par_longueur[std::size_t(lettres - 6)]; }
+};
+Mots_perso_jeu Lire_mots_perso(const std::string& chemin = "perso");
+Mots_perso_jeu Mots_perso_de_octets(std::string_view octets);
+
+// ---------------------------------------------------------------------------
+// The editor's side.
+
+// One listed word: the line as read (or as typed), what the list shows, and
+// whether this session added it.
+struct Mot_liste {
+  std::string octets;
+  std::string texte;  // UTF-8
+  std::string jeu;    // the game word, empty when it has none
+  bool ajoute = false;
+};
+
+// The editor's dictionary: the words of 6, 7 and 8 letters in three lists,
+// at most 10000 each, and every other line of the file kept as it was read,
+// so that a save writes back all of them.
+struct Perso_editeur {
+  std::array<std::vector<Mot_liste>, 3> listes;
+  std::vector<std::string> gardees;
+  // Lines of the file deleted in this session, as read: a save deletes them
+  // again from the file as it is then.
+  std::vector<std::string> supprimees;
+
   static bool longueur_valide(std::size_t longueur) { return longueur >= 6 && longueur <= 8; }
-  int32_t& compte(std::size_t longueur) { return comptes[index(longueur)]; }
-  int32_t compte(std::size_t longueur) const { return comptes[index(longueur)]; }
-  std::string& mot(std::size_t longueur, int position) { return listes[index(longueur)][position]; }
-  const std::string& mot(std::size_t longueur, int position) const {
-    return listes[index(longueur)][position];
-  }
-  int32_t somme() const { return comptes[0] + comptes[1] + comptes[2]; }
+  static std::size_t index(std::size_t longueur) { return longueur - 6; }
+  std::vector<Mot_liste>& liste(std::size_t longueur) { return listes[index(longueur)]; }
+  const std::vector<Mot_liste>& liste(std::size_t longueur) const { return listes[index(longueur)]; }
+  int32_t compte(std::size_t longueur) const { return int32_t(liste(longueur).size()); }
+  // Words in the three lists.
+  int32_t total() const { return compte(6) + compte(7) + compte(8); }
+  // Every line the file holds after a save: the listed words and the rest.
+  int32_t lignes() const { return total() + int32_t(gardees.size()); }
+  // True once a word was added or deleted since the file was read.
+  bool modifie() const;
   void vider();
 };
 
@@ -57,36 +109,32 @@ enum class Ajout { Fait, Existant, Invalide, Liste_pleine };
 // The editor's entry test: 6, 7 or 8 capitals A to Z.
 bool Entree_valide(std::string_view texte);
 
-// Appends a word to the list of its length.
-Ajout Ajouter_mot(Listes_perso_t& listes, int32_t& total, std::string_view mot);
-// Removes the last occurrence of a word from the list of its length; false
-// when no word of that list equals it.
-bool Supprimer_mot(Listes_perso_t& listes, int32_t& total, std::string_view mot);
+// Appends a typed word to the list of its length. A word the list already
+// holds, in whatever writing the game folds to the same word, is Existant.
+Ajout Ajouter_mot(Perso_editeur& perso, std::string_view mot);
+// Removes the last listed word shown as texte (UTF-8); false when no list
+// shows it.
+bool Supprimer_mot(Perso_editeur& perso, std::string_view texte);
 
-// The editor's load. Creates a missing file with the count line "0". Words
-// whose length is not 6, 7 or 8 and words beyond 10000 of a length are left
-// out. Returns true when the file is empty (its count is 0 or less), so that
-// the caller can say "Le fichier est vide!!". On failure the lists are left
-// empty and the error is raised: the file was not read whole.
-bool Lire_perso(Listes_perso_t& listes, int32_t& total, const std::string& chemin = "perso");
+// Files one line read from the file: in the list of its length, or, when it
+// has none or that list is full, among the kept lines.
+void Ranger_ligne(Perso_editeur& perso, std::string_view ligne);
 
-// The editor's save, grouped by length; replaces the file whole or not at all.
-void Ecrire_perso(const Listes_perso_t& listes, int32_t total, const std::string& chemin = "perso");
-std::string Contenu_perso(const Listes_perso_t& listes, int32_t total);
+// The editor's load. Creates a missing file with the count line "0". Returns
+// true when the file holds no word line at all, so that the caller can say
+// "Le fichier est vide!!". On failure the dictionary is left empty and the
+// error is raised: the file was not read whole.
+bool Lire_perso(Perso_editeur& perso, const std::string& chemin = "perso");
+Perso_editeur Perso_de_octets(std::string_view octets);
 
-// A personal word as the game's entry can type it: small letters made
-// capitals, accents and ligatures written as the game's own dictionary writes
-// them (É as E, Œ as OE), read as UTF-8 or, failing that, one byte a letter.
-// Empty for a word with anything else (a blank, a dot, a digit, a hyphen):
-// no try could ever equal it.
-std::string Mot_du_jeu(std::string_view mot);
+// The file as the editor writes it: the count of every line, then the
+// words of 6, 7 and 8 letters in list order, then the kept lines, each
+// ended by CR LF.
+std::string Contenu_perso(const Perso_editeur& perso);
 
-// Words of each length (6, 7, 8) of the whole file, with no cap, each taken
-// as Mot_du_jeu gives it: the count agrees with the words the pool can draw.
-std::array<int32_t, 3> Compter_perso(const std::string& chemin = "perso");
-
-// Loads the personal words into the table after the built-in words, at most
-// 10000, category Categorie_perso, each as Mot_du_jeu gives it; returns the
-// number of slots used. Missing lines and words no try can type become empty
-// words, which no pool takes.
-int32_t Charger_perso(Table_mots_t& table = Table_mots, const std::string& chemin = "perso");
+// The editor's save. Writes nothing when nothing changed. Otherwise reads
+// the file again and applies this session's deletions and additions to what
+// it holds now, so that words saved meanwhile by another editor or by hand
+// stay; replaces the file whole or not at all, and then holds the merged
+// dictionary as perso. Returns true when the file was written.
+bool Ecrire_perso(Perso_editeur& perso, const std::string& chemin = "perso");

@@ -239,10 +239,16 @@ bool TForm_jeu6::Preparer_pioche() {
   Timer1->setInterval(Horloge::reel(Reglages_partie.Intervalle));
   Construire_tables();
   Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  int taille_scan = Nombre_mots_integres;
-  if (Reglages_partie.Avec_perso == 1) taille_scan += Charger_perso();
-  Taille_pioche = Construire_pioche(Table_mots, taille_scan, Nombre_lettres, Reglages_partie.Niveau,
-                                    Reglages_partie.Avec_perso, Pioche);
+  // A damaged `perso` costs this match its personal words, not the match.
+  Mots_perso_jeu perso;
+  if (Avec_mots_perso(Reglages_partie)) {
+    try {
+      perso = Lire_mots_perso();
+    } catch (const Erreur_es& e) {
+      Boite_erreur(this, e);
+    }
+  }
+  Taille_pioche = Construire_pioche(Reglages_partie, Table_mots, perso, &Pioche);
   Label2->Legende(QString::number(Taille_pioche));
   return true;
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/windows/compte_mots.h"
 
-#include "words/reglages.h"
-
 namespace {
 struct Temps_essai {
   int32_t intervalle;  // ms a tick; a try lasts 100 ticks
@@ -17,31 +15,6 @@ constexpr std::array<Temps_essai, Positions_temps> Temps{{
     {600, "1 minute"},
 }};
 }  // namespace
-
-void Remplir_compte_fixe(Compte_mots_t& table) {
-  table[0][Colonne_courant] = 3135;
-  table[0][Colonne_rare] = 2094;
-  table[1][Colonne_courant] = 4303;
-  table[1][Colonne_rare] = 2803;
-  table[2][Colonne_courant] = 4768;
-  table[2][Colonne_rare] = 3226;
-}
-
-int32_t Compter_mots(int32_t niveau, bool avec_perso, int32_t lettres, const Compte_mots_t& table) {
-  if (lettres < 6 || lettres > 8) return 0;
-  const auto& ligne = table[lettres - 6];
-  const int32_t c = ligne[Colonne_courant], r = ligne[Colonne_rare], p = ligne[Colonne_perso];
-  int32_t n = 0;
-  switch (niveau) {
-    case Niveau_facile: n = c; break;
-    case Niveau_difficile: n = r; break;
-    case Niveau_complet: n = c + r; break;
-    // The personal level keeps its box ticked: its words are all it has.
-    case Niveau_perso: return p;
-    default: n = 0; break;
-  }
-  return avec_perso ? n + p : n;
-}
 
 QString Texte_nombre_mots(int32_t nombre) {
   return QString::number(nombre) + (nombre > 1 ? QStringLiteral(" mots") : QStringLiteral(" mot"));

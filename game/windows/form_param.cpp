@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/windows/form_param.h"
+
+#include "game/board/pioche.h"
 #include "platform/couleurs.h"
 
 #include "game/fenetres.h"
@@ -165,13 +167,18 @@ void TForm_param::construire() {
 }
 
 void TForm_param::FormCreate() {
+  // A damaged `perso` costs its own words and nothing else: the settings are
+  // read all the same, so that confirming this window never writes `data`
+  // over with values it did not show.
   try {
-    Remplir_compte_fixe(Compte_mots);
     errno = 0;
     if (!Systeme::Aller_au_repertoire_programme())
       throw errno != 0 ? Erreur_es::depuis_errno(errno) : Erreur_es(Es_introuvable);
-    const auto perso = Compter_perso("perso");
-    for (int i = 0; i < 3; ++i) Compte_mots[i][Colonne_perso] = perso[i];
+    try {
+      Perso_jeu = Lire_mots_perso("perso");
+    } catch (const Erreur_es& e) {
+      Boite_erreur(nullptr, e);
+    }
 
     Lire_reglages(Image_reglages);
     Choix = Image_reglages;
@@ -245,7 +252,13 @@ int32_t TForm_param::lettres_choisies() const {
 }
 
 void TForm_param::Compter_mots() {
-  Nombre_mots = ::Compter_mots(niveau_choisi(), Check_perso->isChecked(), lettres_choisies(), Compte_mots);
+  // The count is the size of the pool a match with these choices would
+  // draw from, by the match's own rule.
+  Reglages r = Choix;
+  r.Niveau = niveau_choisi();
+  r.Nombre_lettres = lettres_choisies();
+  r.Avec_perso = Check_perso->isChecked() ? 1 : 2;
+  Nombre_mots = Construire_pioche(r, Table_mots, Perso_jeu);
   Label_nombre->Legende(Texte_nombre_mots(Nombre_mots));
   // The setup screen follows every recount, confirmed or not.
   Mots_disponibles = Nombre_mots;

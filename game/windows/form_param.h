@@ -9,6 +9,7 @@
 #include "game/windows/compte_mots.h"
 #include "platform/controles.h"
 #include "platform/formes.h"
+#include "words/perso.h"
 #include "words/reglages.h"
 
 class QCheckBox;
@@ -48,7 +49,8 @@ public:
   // `data` only on confirm.
   Reglages Choix;
 
-  Compte_mots_t Compte_mots{};
+  // The personal words, read once at start-up.
+  Mots_perso_jeu Perso_jeu;
   int32_t Nombre_mots = 0;  // the last recount
 
   void Compter_mots();

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "banc_editeur.h"
+#include "words/fichiers_perso.h"
 #include "editor/info.h"
 #include "platform/controles.h"
 #include "platform/plateforme.h"
@@ -378,22 +379,24 @@ private slots:
     QCOMPARE(b.legende("Label1"), QStringLiteral("Il y a actuellement dans le fichier :"));
     QCOMPARE(b.lignes("RichEdit3"), QStringList({"MAISON"}));
     QCOMPARE(b.lignes("RichEdit2"), QStringList({"POMMIER"}));
+    ajouter(b, QStringLiteral("jardin"));
     QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
-    QCOMPARE(test::lire(b.chemin_perso()), QByteArray("2\r\nMAISON\r\nPOMMIER\r\n"));
+    QCOMPARE(test::lire(b.chemin_perso()), QByteArray("3\r\nMAISON\r\nJARDIN\r\nPOMMIER\r\n"));
   }
 
   // Words that a hand-made file holds with accents, in a one-byte encoding
-  // or in UTF-8: each shows a byte a character, in the list of its number of
-  // bytes, and a double click then the second Ok deletes exactly that word.
+  // or in UTF-8: each shows as written, in the list of its number of
+  // letters, and a double click then the second Ok deletes exactly that
+  // word.
   void suppressionDeMotsAccentues_data() {
     QTest::addColumn<QByteArray>("mot");
     QTest::addColumn<QString>("liste");
     QTest::addColumn<QString>("vu");
-    QTest::newRow("Latin-1") << QByteArray("\xC9" "COLES") << "RichEdit3" << QString::fromLatin1("\xC9" "COLES");
-    QTest::newRow("UTF-8") << QByteArray("\xC3\x89" "COLIER") << "RichEdit1"
-                           << QString::fromLatin1("\xC3\x89" "COLIER");
-    QTest::newRow("UTF-8, two accents") << QByteArray("\xC3\xA9l\xC3\xA8ve") << "RichEdit2"
-                                        << QString::fromLatin1("\xC3\xA9l\xC3\xA8ve");
+    QTest::newRow("Latin-1") << QByteArray("\xC9" "COLES") << "RichEdit3" << QStringLiteral("ÉCOLES");
+    QTest::newRow("UTF-8") << QByteArray("\xC3\x89" "COLIER") << "RichEdit2" << QStringLiteral("ÉCOLIER");
+    QTest::newRow("UTF-8, two accents") << QByteArray("\xC3\xA9l\xC3\xA8ves") << "RichEdit3"
+                                        << QStringLiteral("élèves");
+    QTest::newRow("UTF-8, a ligature") << QByteArray("C\xC5\x92URS") << "RichEdit3" << QStringLiteral("CŒURS");
   }
   void suppressionDeMotsAccentues() {
     QFETCH(QByteArray, mot);
@@ -461,14 +464,112 @@ private slots:
              QByteArray("5\r\nMAISON\r\nJARDIN\r\nPOMMIER\r\nABRICOT\r\nPARAPLUI\r\n"));
   }
 
-  void sortieSansChangementRegroupe() {
-    Banc_editeur b(Fichier_perso({"PARAPLUI", "MAISON", "POMMIER", "JARDIN"}));
+  // Left with nothing changed, the file is not touched: its line ends,
+  // order and count stay the player's.
+  void sortieSansChangementNEcritRien() {
+    const QByteArray fichier("1\nPARAPLUI\nMAISON\nPOMMIER\n\nJARDIN\n");
+    Banc_editeur b(fichier);
     b.form->show();
     QSignalSpy fin(b.form.get(), &TForm1::Termine);
+    ajouter(b, QStringLiteral("abricot"));
+    double_cliquer(b, "RichEdit2", 1);
+    QCOMPARE(b.legende("Panel1"), QStringLiteral("ABRICOT"));
+    QTest::mouseClick(b.controle<QPushButton>("Button2"), Qt::LeftButton);
     QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
     QCOMPARE(fin.size(), 1);
     QVERIFY(!b.form->isVisible());
-    QCOMPARE(test::lire(b.chemin_perso()), QByteArray("4\r\nMAISON\r\nJARDIN\r\nPOMMIER\r\nPARAPLUI\r\n"));
+    QCOMPARE(test::lire(b.chemin_perso()), fichier);
+  }
+
+  // The files players make, through the window: loaded, one word typed and
+  // added, left by the exit picture. Every word line of the file is in the
+  // saved file as it was written, the new word too, and the count line
+  // counts every line; lines no list shows are announced under the total.
+  void fichiersDesJoueurs_data() { test::table_fichiers_perso(); }
+  void fichiersDesJoueurs() {
+    QFETCH(QByteArray, octets);
+    QFETCH(QByteArrayList, lignes);
+    Banc_editeur b(octets);
+    QCOMPARE(b.boites.size(), lignes.isEmpty() ? 1 : 0);
+    const int listees = b.form->Total();
+    const int gardees = int(lignes.size()) - listees;
+    QCOMPARE(b.legende("Label7"), TForm1::Texte_lignes_gardees(gardees));
+    QCOMPARE(b.legende("Panel2"), QString::number(listees) + QStringLiteral(" mots"));
+    ajouter(b, QStringLiteral("quilles"));
+    QCOMPARE(b.form->Total(), listees + 1);
+    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QVERIFY(test::garde_tout(lignes, {"QUILLES"}, test::lire(b.chemin_perso())));
+  }
+
+  void lignesGardeesAnnoncees() {
+    QStringList mots = Mots_generes(10003, 6);
+    Banc_editeur b(Fichier_perso(mots + QStringList{"CHAT", "ANTICONSTITUTION", "POMMIER"}));
+    QCOMPARE(b.legende("Panel6"), QStringLiteral("10000"));
+    QCOMPARE(b.legende("Panel2"), QStringLiteral("10001 mots"));
+    QCOMPARE(b.legende("Label7"), QStringLiteral("+ 5 lignes gardées telles quelles"));
+    QCOMPARE(TForm1::Texte_lignes_gardees(1), QStringLiteral("+ 1 ligne gardée telle quelle"));
+    // The line is drawn whole inside the window, between the total and the
+    // frame below it.
+    auto* l = b.controle<QLabel>("Label7");
+    QVERIFY(l->geometry().right() < b.form->width());
+    QVERIFY(l->geometry().top() >= b.controle("Panel2")->geometry().bottom());
+    QVERIFY(l->fontMetrics().horizontalAdvance(l->text()) <= b.form->width() - l->x());
+  }
+
+  // Two windows on one file (the menu entry clicked twice): each save
+  // applies its own changes to the file as it is then.
+  void deuxEditeursSurUnFichier() {
+    Banc_editeur a(Fichier_perso(Mots_depart));
+    auto b = std::make_unique<TForm1>(QFileInfo(a.chemin_perso()).path());
+    ajouter(a, QStringLiteral("abricot"));
+    double_cliquer(a, "RichEdit3", 0);
+    QTest::mouseClick(a.controle<QPushButton>("Button2"), Qt::LeftButton);
+    QTest::mouseClick(a.controle("Image1"), Qt::LeftButton);
+    auto* edit = b->findChild<QLineEdit*>("Edit1");
+    edit->setText(QStringLiteral("CERISE"));
+    QTest::mouseClick(b->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    QVERIFY(b->close());
+    QCOMPARE(test::lire(a.chemin_perso()),
+             QByteArray("5\r\nJARDIN\r\nCERISE\r\nPOMMIER\r\nABRICOT\r\nPARAPLUI\r\n"));
+  }
+
+  // A file that cannot be written never keeps the window open: left
+  // unchanged, it quits at once; with changes, the first request shows the
+  // error and the second quits after saying that the changes are lost.
+  void fichierNonInscriptible_data() {
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<bool>("par_le_bureau");
+    QTest::newRow("unchanged, exit picture") << false << false;
+    QTest::newRow("unchanged, desktop") << false << true;
+    QTest::newRow("changed, exit picture") << true << false;
+    QTest::newRow("changed, desktop") << true << true;
+  }
+  void fichierNonInscriptible() {
+    QFETCH(bool, change);
+    QFETCH(bool, par_le_bureau);
+    Banc_editeur b(Fichier_perso(Mots_depart));
+    if (!test::rendre_inalterable(b.chemin_perso())) QSKIP("this file system cannot make a file unwritable");
+    b.form->show();
+    QSignalSpy fin(b.form.get(), &TForm1::Termine);
+    if (change) ajouter(b, QStringLiteral("abricot"));
+    auto quitter = [&] {
+      if (par_le_bureau) b.form->close();
+      else QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    };
+    quitter();
+    if (change) {
+      QCOMPARE(fin.size(), 0);
+      QVERIFY(b.form->isVisible());
+      quitter();
+    }
+    test::rendre_inalterable(b.chemin_perso(), false);
+    QCOMPARE(fin.size(), 1);
+    QVERIFY(!b.form->isVisible());
+    QStringList vues;
+    for (const Boite_vue& v : b.boites) vues << v.texte;
+    const QStringList attendues = change ? QStringList{"Accès au fichier refusé.", TForm1::Texte_changements_perdus} : QStringList{};
+    QCOMPARE(vues, attendues);
+    QCOMPARE(test::lire(b.chemin_perso()), Fichier_perso(Mots_depart));
   }
 
   void sortieApresChangements() {

@@ -22,8 +22,7 @@ cmake --build "$construction" -j"$(nproc)" >/dev/null
 cibles=(
   "fuzz_mots mots"
   "fuzz_perso_editeur perso"
-  "fuzz_perso_compte perso"
-  "fuzz_perso_pioche perso"
+  "fuzz_perso_jeu perso"
   "fuzz_reglages reglages"
 )
 

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The personal dictionary in one of its three uses, chosen when this file is
-// built (KADRO_USAGE): the editor's load, the settings count or the word pool.
-// The bytes go through the shared reader in memory and through a real file,
-// and both must agree with a plain reading of the file's rules.
+// The personal dictionary in one of its two uses, chosen when this file is
+// built (KADRO_USAGE): the editor's load and save, or the game's words (the
+// settings count and the word pool read them alike). The bytes go through
+// the shared reader in memory and through a real file; both must agree with
+// a plain reading of the file's rules, and the editor's save must keep every
+// line it read.
+#include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,21 +16,18 @@
 #include "words/perso.h"
 
 #define USAGE_EDITEUR 1
-#define USAGE_COMPTE 2
-#define USAGE_PIOCHE 3
+#define USAGE_JEU 2
 
 namespace {
 
 struct Attendu {
   int32_t compte = 0;
-  std::vector<std::string> mots;  // the word lines that exist, each cut to the kept length
+  std::vector<std::string> lignes;  // every word line, whole
 };
 
 // The rules written out the simplest way, over the whole text at once.
 // nullopt: line 1 is not a number.
-std::optional<Attendu> lire_simplement(std::string_view o, int32_t plafond) {
-  auto fin_texte = o.find('\x1A');
-  if (fin_texte != std::string_view::npos) o = o.substr(0, fin_texte);
+std::optional<Attendu> lire_simplement(std::string_view o) {
   if (o.substr(0, 3) == "\xEF\xBB\xBF") o.remove_prefix(3);
   std::size_t i = 0;
   auto blanc = [&](std::size_t k) { return static_cast<unsigned char>(o[k]) <= 0x20; };
@@ -51,43 +51,42 @@ std::optional<Attendu> lire_simplement(std::string_view o, int32_t plafond) {
     if (v > INT32_MAX) return std::nullopt;
     a.compte = int32_t(v);
   }
-  auto sauter_fin = [&] {
-    auto cr = o.find('\r', i);
-    i = cr == std::string_view::npos ? o.size() : cr + 1;
-    if (i < o.size() && o[i] == '\n') ++i;
-  };
-  sauter_fin();
-  int64_t n = a.compte < 0 ? 0 : a.compte;
-  if (plafond != Sans_plafond && n > plafond) n = plafond;
-  for (int64_t k = 0; k < n && i < o.size(); ++k) {
-    auto cr = o.find('\r', i);
-    std::size_t fin = cr == std::string_view::npos ? o.size() : cr;
-    a.mots.emplace_back(o.substr(i, std::min(fin - i, Longueur_mot_gardee)));
-    i = fin;
-    sauter_fin();
+  // Lines split at every CR and LF; the rest of line 1, blank lines and the
+  // 0x1A bytes are no words.
+  while (i < o.size() && o[i] != '\r' && o[i] != '\n') ++i;
+  std::string ligne;
+  for (; i <= o.size(); ++i) {
+    if (i == o.size() || o[i] == '\r' || o[i] == '\n') {
+      if (std::any_of(ligne.begin(), ligne.end(), [](char c) { return static_cast<unsigned char>(c) > 0x20; }))
+        a.lignes.push_back(ligne);
+      ligne.clear();
+    } else if (o[i] != '\x1A') {
+      ligne.push_back(o[i]);
+    }
   }
   return a;
 }
 
-// The shared reader over the bytes in memory.
-std::optional<Attendu> lire_en_memoire(std::string_view o, int32_t plafond, Lecture_perso& r) {
-  Attendu a;
-  try {
-    r = Lire_octets_perso(o, plafond, [&](std::string_view mot) { a.mots.emplace_back(mot); });
-  } catch (const Erreur_es& e) {
-    fuzz::erreur_admise(e, {Es_saisie_numerique});
-    return std::nullopt;
-  }
-  a.compte = r.compte;
-  return a;
+std::vector<std::string> coupees(const std::vector<std::string>& lignes) {
+  std::vector<std::string> c;
+  for (const auto& l : lignes) c.push_back(l.substr(0, Longueur_mot_gardee));
+  return c;
 }
 
-int32_t plafond_de_l_usage() {
-#if KADRO_USAGE == USAGE_PIOCHE
-  return Nombre_mots_perso_max;
-#else
-  return Sans_plafond;
-#endif
+// The saved file's lines, checked: a count that matches, CR LF everywhere.
+std::vector<std::string> lignes_ecrites(const std::string& fichier) {
+  std::vector<std::string> lignes;
+  std::size_t i = 0;
+  while (i < fichier.size()) {
+    const auto fin = fichier.find("\r\n", i);
+    fuzz::exiger(fin != std::string::npos, "editor: a saved line not ended by CR LF");
+    lignes.push_back(fichier.substr(i, fin - i));
+    fuzz::exiger(lignes.back().find_first_of("\r\n") == std::string::npos, "editor: a line end inside a line");
+    i = fin + 2;
+  }
+  fuzz::exiger(!lignes.empty() && lignes.front() == std::to_string(lignes.size() - 1), "editor: count line");
+  lignes.erase(lignes.begin());
+  return lignes;
 }
 
 // The real routine of the use, through a file; its result is checked against
@@ -95,55 +94,46 @@ int32_t plafond_de_l_usage() {
 bool lire_par_fichier(const std::string& chemin, const Attendu& attendu) {
   try {
 #if KADRO_USAGE == USAGE_EDITEUR
-    static auto listes = std::make_unique<Listes_perso_t>();
-    int32_t total = -7;
-    bool vide = Lire_perso(*listes, total, chemin);
-    fuzz::exiger(vide == (attendu.compte <= 0), "editor: empty flag");
-    std::array<std::vector<std::string>, 3> par_longueur;
-    for (const auto& m : attendu.mots)
-      if (Listes_perso_t::longueur_valide(m.size()) && par_longueur[m.size() - 6].size() < Mots_par_liste_max)
-        par_longueur[m.size() - 6].push_back(m);
-    int32_t somme = 0;
+    Perso_editeur perso;
+    const bool vide = Lire_perso(perso, chemin);
+    fuzz::exiger(vide == attendu.lignes.empty(), "editor: empty flag");
+    fuzz::exiger(perso.lignes() == int32_t(attendu.lignes.size()), "editor: every line held");
     for (std::size_t l = 6; l <= 8; ++l) {
-      const auto& liste = par_longueur[l - 6];
-      fuzz::exiger(listes->compte(l) == int32_t(liste.size()), "editor: list count");
-      for (std::size_t p = 0; p < liste.size(); ++p)
-        fuzz::exiger(listes->mot(l, int(p) + 1) == liste[p], "editor: list word");
-      somme += int32_t(liste.size());
+      fuzz::exiger(perso.compte(l) <= Mots_par_liste_max, "editor: list limit");
+      for (const Mot_liste& m : perso.liste(l)) fuzz::exiger(Longueur_de_ligne(m.octets) == l, "editor: list length");
     }
-    fuzz::exiger(total == somme, "editor: total follows the lists");
-    // Its save reads back as the same lists.
-    std::string copie = fuzz::chemin("perso.copie");
-    Ecrire_perso(*listes, total, copie);
-    fuzz::exiger(fuzz::lire(copie) == Contenu_perso(*listes, total), "editor: saved bytes");
-    static auto relu = std::make_unique<Listes_perso_t>();
-    int32_t total_relu = 0;
-    Lire_perso(*relu, total_relu, copie);
-    fuzz::exiger(total_relu == total && relu->comptes == listes->comptes, "editor: save read back");
-    for (std::size_t l = 6; l <= 8; ++l)
-      for (int p = 1; p <= listes->compte(l); ++p)
-        fuzz::exiger(relu->mot(l, p) == listes->mot(l, p), "editor: word read back");
-#elif KADRO_USAGE == USAGE_COMPTE
-    auto comptes = Compter_perso(chemin);
-    std::array<int32_t, 3> attendus{};
-    for (const auto& m : attendu.mots) {
-      const std::string jeu = Mot_du_jeu(m);
-      if (Listes_perso_t::longueur_valide(jeu.size())) ++attendus[jeu.size() - 6];
+    // One word added, then saved: every line read is in the saved file as it
+    // was written, and so is the new word.
+    const Ajout ajout = Ajouter_mot(perso, "QUILLES");
+    fuzz::exiger(Ecrire_perso(perso, chemin) == (ajout == Ajout::Fait), "editor: a change is saved");
+    if (ajout != Ajout::Fait) return true;  // nothing was written: nothing more to check
+    std::multiset<std::string> sauvees;
+    for (auto& l : lignes_ecrites(fuzz::lire(chemin))) sauvees.insert(std::move(l));
+    std::multiset<std::string> attendues(attendu.lignes.begin(), attendu.lignes.end());
+    attendues.insert("QUILLES");
+    fuzz::exiger(sauvees == attendues, "editor: the save keeps every line");
+    // Read back, the saved file gives the same lists.
+    Perso_editeur relu;
+    Lire_perso(relu, chemin);
+    for (std::size_t l = 6; l <= 8; ++l) {
+      fuzz::exiger(relu.compte(l) == perso.compte(l), "editor: list read back");
+      for (std::size_t p = 0; p < relu.liste(l).size(); ++p)
+        fuzz::exiger(relu.liste(l)[p].octets == perso.liste(l)[p].octets, "editor: word read back");
     }
-    fuzz::exiger(comptes == attendus, "settings count");
 #else
-    static auto table = std::make_unique<Table_mots_t>();
-    int32_t pris = Charger_perso(*table, chemin);
-    int32_t demandes = std::min(std::max(attendu.compte, 0), Nombre_mots_perso_max);
-    fuzz::exiger(pris == demandes, "pool: slots used");
-    for (int32_t k = 0; k < pris; ++k) {
-      std::size_t s = std::size_t(Nombre_mots_integres + k);
-      const std::string vide;
-      const std::string& mot = std::size_t(k) < attendu.mots.size() ? attendu.mots[std::size_t(k)] : vide;
-      fuzz::exiger(table->mots[s] == Mot_du_jeu(mot), "pool: word");
-      for (char c : table->mots[s]) fuzz::exiger(c >= 'A' && c <= 'Z', "pool: only capitals A to Z");
-      fuzz::exiger(table->categories[s] == Categorie_perso, "pool: category");
+    const Mots_perso_jeu jeu = Lire_mots_perso(chemin);
+    std::array<std::vector<std::string>, 3> attendus;
+    std::set<std::string> vus;
+    for (const auto& ligne : coupees(attendu.lignes)) {
+      const std::string mot = Mot_du_jeu(ligne);
+      if (mot.size() < 6 || mot.size() > 8) continue;
+      auto& liste = attendus[mot.size() - 6];
+      if (liste.size() < std::size_t(Nombre_mots_perso_max) && vus.insert(mot).second) liste.push_back(mot);
     }
+    fuzz::exiger(jeu.par_longueur == attendus, "game: personal words");
+    for (const auto& liste : jeu.par_longueur)
+      for (const auto& mot : liste)
+        for (char c : mot) fuzz::exiger(c >= 'A' && c <= 'Z', "game: only capitals A to Z");
 #endif
   } catch (const Erreur_es& e) {
     fuzz::erreur_admise(e, {Es_saisie_numerique});
@@ -157,19 +147,20 @@ bool lire_par_fichier(const std::string& chemin, const Attendu& attendu) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static fuzz::Menage menage;
   std::string_view o(reinterpret_cast<const char*>(data), size);
-  int32_t plafond = plafond_de_l_usage();
 
-  auto attendu = lire_simplement(o, plafond);
-  Lecture_perso r;
-  auto en_memoire = lire_en_memoire(o, plafond, r);
-  fuzz::exiger(attendu.has_value() == en_memoire.has_value(), "memory reader: refusal");
+  auto attendu = lire_simplement(o);
+  std::vector<std::string> en_memoire;
+  std::optional<Lecture_perso> r;
+  try {
+    r = Lire_octets_perso(o, Longueur_mot_gardee, [&](std::string_view l) { en_memoire.emplace_back(l); });
+  } catch (const Erreur_es& e) {
+    fuzz::erreur_admise(e, {Es_saisie_numerique});
+  }
+  fuzz::exiger(attendu.has_value() == r.has_value(), "memory reader: refusal");
   if (attendu) {
-    fuzz::exiger(en_memoire->compte == attendu->compte, "memory reader: count");
-    fuzz::exiger(en_memoire->mots == attendu->mots, "memory reader: words");
-    fuzz::exiger(r.lus == int32_t(attendu->mots.size()), "memory reader: lines read");
-    int32_t demandes = attendu->compte < 0 ? 0 : attendu->compte;
-    if (plafond != Sans_plafond) demandes = std::min(demandes, plafond);
-    fuzz::exiger(r.demandes == demandes, "memory reader: words asked for");
+    fuzz::exiger(r->compte == attendu->compte, "memory reader: count");
+    fuzz::exiger(en_memoire == coupees(attendu->lignes), "memory reader: lines");
+    fuzz::exiger(r->lignes == int64_t(attendu->lignes.size()), "memory reader: lines handed over");
   }
 
   std::string chemin = fuzz::chemin("perso");

@@ -245,9 +245,9 @@ private slots:
     QCOMPARE(f.Nom_joueur1, QString());
     QCOMPARE(banc.jeu->Label_joueur1->text(), QString("NOM #1"));
 
-    TForm_param param;  // reads the board's folder: 6 letters, Facile
+    TForm_param param;  // reads the board's folder: 6 letters, Facile, and its table of one word
     Form_param = &param;
-    QCOMPARE(Mots_disponibles, 3135);
+    QCOMPARE(Mots_disponibles, 1);
     QTest::mouseClick(f.Image_jouer, Qt::LeftButton);
     QCOMPARE(banc.boites.size(), 1);
     QVERIFY(banc.jeu->isVisible());

@@ -5,12 +5,14 @@
 #include <QtTest>
 
 #include "game/fenetres.h"
+#include "game/board/pioche.h"
 #include "game/windows/compte_mots.h"
 #include "game/windows/form_param.h"
 #include "outils_test.h"
 #include "platform/boites.h"
 #include "platform/plateforme.h"
 #include "platform/systeme.h"
+#include "words/perso.h"
 #include "words/reglages.h"
 #include "words/table_mots.h"
 
@@ -23,13 +25,28 @@
 #include <memory>
 
 namespace {
-// A `perso` of the given numbers of 6, 7 and 8-letter words.
+// n different words of `lettres` capitals.
+QByteArrayList mots_de(int n, int lettres) {
+  QByteArrayList mots;
+  for (int i = 0; i < n; ++i) {
+    QByteArray mot(lettres, 'Q');
+    for (int c = lettres - 1, k = i; c >= 1; --c, k /= 26) mot[c] = char('A' + k % 26);
+    mots << mot;
+  }
+  return mots;
+}
+
+// A `perso` of the given numbers of different 6, 7 and 8-letter words.
 QByteArray perso(int six, int sept, int huit) {
-  QByteArray mots;
-  int n = 0;
-  for (auto [nombre, mot] : {std::pair{six, "MAISON"}, std::pair{sept, "FENETRE"}, std::pair{huit, "MONTAGNE"}})
-    for (int i = 0; i < nombre; ++i, ++n) mots += QByteArray(mot) + "\r\n";
-  return QByteArray::number(n) + "\r\n" + mots;
+  const QByteArrayList mots = mots_de(six, 6) + mots_de(sept, 7) + mots_de(huit, 8);
+  QByteArray o = QByteArray::number(mots.size()) + "\r\n";
+  for (const QByteArray& m : mots) o += m + "\r\n";
+  return o;
+}
+
+Mots_perso_jeu perso_jeu(int six, int sept, int huit) {
+  const QByteArray o = perso(six, sept, huit);
+  return Mots_perso_de_octets(std::string_view(o.constData(), std::size_t(o.size())));
 }
 
 QByteArray data(int32_t son, int32_t lettres, int32_t intervalle, int32_t niveau, int32_t avec,
@@ -83,8 +100,14 @@ struct Banc_param {
 class TestParam : public QObject {
   Q_OBJECT
 private slots:
-  void initTestCase() { Initialiser_plateforme(); }
+  void initTestCase() {
+    Initialiser_plateforme();
+    // The built-in words, as the title screen loads them before this window.
+    Lire_mots(Table_mots, KADRO_SOURCE_DIR "/assets/mots");
+  }
 
+  // The count of the built-in list, through the pool's own rule, for each
+  // choice: the numbers of the list the board draws from.
   void compterMots_data() {
     QTest::addColumn<int>("niveau");
     QTest::addColumn<bool>("avec");
@@ -93,14 +116,19 @@ private slots:
     // Personal words: 3 of 6 letters, 4 of 7, 5 of 8.
     QTest::newRow("facile 6") << Niveau_facile << false << 6 << 3135;
     QTest::newRow("facile 6 perso") << Niveau_facile << true << 6 << 3138;
+    QTest::newRow("difficile 6") << Niveau_difficile << false << 6 << 2094;
+    QTest::newRow("facile 7") << Niveau_facile << false << 7 << 4303;
     QTest::newRow("difficile 7") << Niveau_difficile << false << 7 << 2803;
     QTest::newRow("difficile 7 perso") << Niveau_difficile << true << 7 << 2807;
+    QTest::newRow("facile 8") << Niveau_facile << false << 8 << 4768;
+    QTest::newRow("difficile 8") << Niveau_difficile << false << 8 << 3226;
     QTest::newRow("complet 8") << Niveau_complet << false << 8 << 7994;
     QTest::newRow("complet 8 perso") << Niveau_complet << true << 8 << 7999;
     QTest::newRow("complet 6 perso") << Niveau_complet << true << 6 << 5232;
     QTest::newRow("perso 7") << Niveau_perso << true << 7 << 4;
+    QTest::newRow("perso 7, flag off") << Niveau_perso << false << 7 << 4;
     QTest::newRow("aucun niveau 8") << int(Aucun_choix) << false << 8 << 0;
-    QTest::newRow("aucun niveau 8 perso") << int(Aucun_choix) << true << 8 << 5;
+    QTest::newRow("aucun niveau 8 perso") << int(Aucun_choix) << true << 8 << 0;
     QTest::newRow("aucune longueur") << Niveau_complet << true << int(Aucun_choix) << 0;
   }
   void compterMots() {
@@ -108,49 +136,11 @@ private slots:
     QFETCH(bool, avec);
     QFETCH(int, lettres);
     QFETCH(int, attendu);
-    Compte_mots_t table{};
-    Remplir_compte_fixe(table);
-    table[0][Colonne_perso] = 3;
-    table[1][Colonne_perso] = 4;
-    table[2][Colonne_perso] = 5;
-    QCOMPARE(Compter_mots(niveau, avec, lettres, table), attendu);
-  }
-
-  // The six fixed numbers, each in its place, are those of the built-in
-  // word list that the board draws from.
-  void compteFixeFaitLaListe_data() {
-    QTest::addColumn<int>("lettres");
-    QTest::addColumn<int>("courants");
-    QTest::addColumn<int>("rares");
-    QTest::newRow("6") << 6 << 3135 << 2094;
-    QTest::newRow("7") << 7 << 4303 << 2803;
-    QTest::newRow("8") << 8 << 4768 << 3226;
-  }
-  void compteFixeFaitLaListe() {
-    QFETCH(int, lettres);
-    QFETCH(int, courants);
-    QFETCH(int, rares);
-    Compte_mots_t table{};
-    Remplir_compte_fixe(table);
-    QCOMPARE(table[lettres - 6][Colonne_courant], courants);
-    QCOMPARE(table[lettres - 6][Colonne_rare], rares);
-    QCOMPARE(table[lettres - 6][Colonne_perso], 0);
-    int32_t somme = 0;
-    for (const auto& ligne : table) somme += ligne[Colonne_courant] + ligne[Colonne_rare];
-    QCOMPARE(somme, 20329);
-    // Counted in the list itself: 16-byte records, the length first, the
-    // category in the last four bytes.
-    const QByteArray liste = test::lire(QStringLiteral(KADRO_SOURCE_DIR "/assets/mots"));
-    QCOMPARE(liste.size(), 20329 * 16);
-    int vus_courants = 0, vus_rares = 0;
-    for (qsizetype debut = 0; debut < liste.size(); debut += 16) {
-      if (uint8_t(liste[debut]) != lettres) continue;
-      const int32_t categorie = qFromLittleEndian<qint32>(liste.constData() + debut + 12);
-      vus_courants += categorie == Categorie_courant;
-      vus_rares += categorie == Categorie_rare;
-    }
-    QCOMPARE(vus_courants, courants);
-    QCOMPARE(vus_rares, rares);
+    Reglages r;
+    r.Niveau = niveau;
+    r.Avec_perso = avec ? 1 : 2;
+    r.Nombre_lettres = lettres;
+    QCOMPARE(Construire_pioche(r, Table_mots, perso_jeu(3, 4, 5)), attendu);
   }
 
   void texteNombre_data() {
@@ -336,7 +326,7 @@ private slots:
     auto& f = *banc.fenetre;
     f.show();
     QCOMPARE(Mots_disponibles, 3137);
-    f.Compte_mots[0][Colonne_perso] = 10;
+    f.Perso_jeu = perso_jeu(10, 0, 0);
     cliquer(f.Radio_non);
     QCOMPARE(f.Choix.Son, 2);
     cliquer(f.Radio_oui);
@@ -352,7 +342,7 @@ private slots:
     const QByteArray d = data(1, 6, 300, 3, 1), p = perso(2, 0, 0);
     Banc_param banc(&d, &p);
     auto& f = *banc.fenetre;
-    f.Compte_mots[0][Colonne_perso] = 7;
+    f.Perso_jeu = perso_jeu(7, 0, 0);
     Mots_disponibles = 0;
     f.show();
     QCOMPARE(Mots_disponibles, 3135 + 2094 + 7);
@@ -445,9 +435,6 @@ private slots:
     QTest::addColumn<QByteArray>("contenu_data");
     QTest::addColumn<QByteArray>("contenu_perso");
     QTest::addColumn<QString>("boite");
-    QTest::newRow("perso unreadable, data left unread") << true << data(1, 6, 300, 1, 2) << QByteArray("deux\r\n")
-                                                       << "E:Saisie numérique incorrecte.";
-    QTest::newRow("perso missing") << true << data(1, 6, 300, 1, 2) << QByteArray("<absent>") << "E:Fichier introuvable.";
     QTest::newRow("data missing") << false << QByteArray() << perso(1, 0, 0) << "E:Fichier introuvable.";
     QTest::newRow("interval and sound in no table") << true << data(0, 6, 250, 1, 2) << perso(1, 0, 0) << QString();
   }
@@ -481,16 +468,59 @@ private slots:
     QCOMPARE(champ(banc.lire_data(), 8), 600);
   }
 
-  // A failure on `perso` leaves `data` unread.
-  void persoManquant() {
-    const QByteArray d = data(1, 6, 300, 1, 2);
-    Banc_param banc(&d, nullptr);
+  // A damaged `perso` costs its own words and nothing else: `data` is read
+  // and shown, and confirming the window unchanged writes it back as it was,
+  // reserved bytes included.
+  void persoAbimeGardeData_data() {
+    QTest::addColumn<QString>("forme");
+    QTest::addColumn<QString>("boite");
+    QTest::newRow("missing") << "absent" << "E:Fichier introuvable.";
+    QTest::newRow("count in letters") << "trois" << "E:Saisie numérique incorrecte.";
+    QTest::newRow("UTF-16") << "utf16" << "E:Saisie numérique incorrecte.";
+    QTest::newRow("a folder") << "dossier" << "E:Erreur E/S 21.";
+  }
+  void persoAbimeGardeData() {
+    QFETCH(QString, forme);
+    QFETCH(QString, boite);
+    const QByteArray d = data(1, 7, 300, 1, 1, 0xAB);
+    QByteArray p;
+    if (forme == "trois") p = "trois\r\nMAISON\r\n";
+    if (forme == "utf16") p = QByteArray("\xFF\xFE" "1\0\r\0\n\0M\0A\0I\0S\0O\0N\0\r\0\n\0", 22);
+    Banc_param banc(&d, p.isEmpty() ? nullptr : &p);
+    if (forme == "dossier") {
+      QVERIFY(QDir().mkdir(banc.chemin("perso")));
+      banc.boites.clear();
+      banc.fenetre = std::make_unique<TForm_param>();
+    }
     auto& f = *banc.fenetre;
-    QCOMPARE(banc.boites, QStringList{"E:Fichier introuvable."});
-    QVERIFY(!f.RadioButton1->isChecked());
-    QVERIFY(!f.Radio_facile->isChecked());
-    QCOMPARE(f.Choix.Nombre_lettres, 0);
-    QCOMPARE(Mots_disponibles, 0);
+    QCOMPARE(banc.boites, QStringList{boite});
+    QVERIFY(f.RadioButton2->isChecked());
+    QVERIFY(f.Radio_facile->isChecked());
+    QVERIFY(f.Radio_oui->isChecked());
+    QVERIFY(f.Check_perso->isChecked());
+    QCOMPARE(f.Label2->text(), QString("30 secondes"));
+    f.show();
+    QCOMPARE(f.Label_nombre->text(), QString("4303 mots"));
+    QTest::mouseClick(f.Image1, Qt::LeftButton);
+    QVERIFY(!f.isVisible());
+    QCOMPARE(banc.lire_data(), d);
+  }
+
+  // The count the window shows for a stored choice is the size of the pool
+  // the match builds from it: the personal level reads its words whatever
+  // the stored flag says, and a word written twice counts once.
+  void compteEtPiocheDeLaMemeSource() {
+    const QByteArray d = data(1, 6, 300, Niveau_perso, 2);
+    const QByteArray p = "4\r\nMAISON\r\n\xC3\x89" "COLES\r\nECOLES\r\nmaison\r\n";
+    Banc_param banc(&d, &p);
+    auto& f = *banc.fenetre;
+    f.show();
+    QCOMPARE(f.Label_nombre->text(), QString("2 mots"));
+    Reglages stockes;
+    Lire_reglages(stockes, banc.chemin("data").toStdString());
+    std::vector<std::string> pioche;
+    QCOMPARE(Construire_pioche(stockes, Table_mots, Lire_mots_perso(banc.chemin("perso").toStdString()), &pioche), 2);
+    QCOMPARE(pioche, (std::vector<std::string>{"", "MAISON", "ECOLES"}));
   }
 
   void ecritureRefuseeGardeLaFenetre() {

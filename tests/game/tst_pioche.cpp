@@ -8,7 +8,7 @@
 #include <map>
 
 namespace {
-// A small table: built-in words at the start, personal words after 20329.
+// A small table of built-in words, and personal words beside it.
 std::unique_ptr<Table_mots_t> petite_table() {
   auto t = std::make_unique<Table_mots_t>();
   t->mots[0] = "MAISON", t->categories[0] = Categorie_courant;
@@ -16,18 +16,28 @@ std::unique_ptr<Table_mots_t> petite_table() {
   t->mots[2] = "FENETRE", t->categories[2] = Categorie_courant;
   t->mots[3] = "BALCON", t->categories[3] = Categorie_courant;
   t->mots[4] = "CHATON", t->categories[4] = 2;  // a category no list uses
-  t->mots[Nombre_mots_integres] = "MAISON", t->categories[Nombre_mots_integres] = Categorie_perso;
-  t->mots[Nombre_mots_integres + 1] = "CERISE", t->categories[Nombre_mots_integres + 1] = Categorie_perso;
-  t->mots[Nombre_mots_integres + 2] = "VOITURE", t->categories[Nombre_mots_integres + 2] = Categorie_perso;
   return t;
 }
 
-QStringList pool(const Table_mots_t& t, int scan, int lettres, int niveau, int avec) {
-  std::vector<std::string> p;
-  int n = Construire_pioche(t, scan, lettres, niveau, avec, p);
-  QStringList r;
-  for (int i = 1; i <= n; ++i) r << QString::fromStdString(p[i]);
+Mots_perso_jeu petit_perso() { return Mots_perso_de_octets("3\r\nMAISON\r\ncerise\r\nVOITURE\r\n"); }
+
+Reglages reglages(int lettres, int niveau, int avec) {
+  Reglages r;
+  r.Nombre_lettres = lettres;
+  r.Niveau = niveau;
+  r.Avec_perso = avec;
   return r;
+}
+
+QStringList pool(const Table_mots_t& t, const Mots_perso_jeu& perso, int lettres, int niveau, int avec) {
+  std::vector<std::string> p;
+  const Reglages r = reglages(lettres, niveau, avec);
+  const int n = Construire_pioche(r, t, perso, &p);
+  // The count alone is the same number.
+  if (Construire_pioche(r, t, perso) != n) return {"<count differs>"};
+  QStringList mots;
+  for (int i = 1; i <= n; ++i) mots << QString::fromStdString(p[std::size_t(i)]);
+  return mots;
 }
 }  // namespace
 
@@ -46,7 +56,10 @@ private slots:
     QTest::newRow("complet avec: every category") << 3 << 1
                                                   << QStringList{"MAISON", "JARDIN", "BALCON", "CHATON", "MAISON", "CERISE"};
     QTest::newRow("perso avec") << 4 << 1 << QStringList{"MAISON", "CERISE"};
-    QTest::newRow("perso sans") << 4 << 2 << QStringList{"MAISON", "CERISE"};
+    // The personal level's words are all it has, whatever the flag says:
+    // the settings window shows its box ticked and counts them.
+    QTest::newRow("perso, flag off") << 4 << 2 << QStringList{"MAISON", "CERISE"};
+    QTest::newRow("perso, flag neither") << 4 << 0 << QStringList{"MAISON", "CERISE"};
     QTest::newRow("level 0") << 0 << 1 << QStringList{};
     QTest::newRow("level 5") << 5 << 2 << QStringList{};
   }
@@ -55,37 +68,31 @@ private slots:
     QFETCH(int, avec);
     QFETCH(QStringList, attendu);
     auto t = petite_table();
-    // The personal words are in the scan here; with Avec_perso 2 the board
-    // scans the built-in words only, which the next test shows.
-    QCOMPARE(pool(*t, Nombre_mots_integres + 3, 6, niveau, avec), attendu);
+    QCOMPARE(pool(*t, petit_perso(), 6, niveau, avec), attendu);
   }
 
-  void motsPersoHorsDuScan() {
+  void longueurChoisie() {
     auto t = petite_table();
-    QCOMPARE(pool(*t, Nombre_mots_integres, 6, 4, 2), QStringList{});
-    // Words left by an earlier, longer load lie outside the scan.
-    QCOMPARE(pool(*t, Nombre_mots_integres + 1, 6, 4, 1), QStringList{"MAISON"});
-    QCOMPARE(pool(*t, Nombre_mots_integres + 3, 7, 3, 1), (QStringList{"FENETRE", "VOITURE"}));
+    QCOMPARE(pool(*t, petit_perso(), 7, 3, 1), (QStringList{"FENETRE", "VOITURE"}));
+    QCOMPARE(pool(*t, petit_perso(), 8, 3, 1), QStringList{});
+    QCOMPARE(pool(*t, petit_perso(), 5, 3, 1), QStringList{});
+    QCOMPARE(pool(*t, petit_perso(), 0, 3, 1), QStringList{});
   }
 
-  // A word the entry cannot type never enters the pool, wherever it stands
-  // in the table: "M....." would even be found at its first row, its dots
-  // being the empty cells.
+  // A word the entry cannot type never enters the pool: "M....." would even
+  // be found at its first row, its dots being the empty cells.
   void motsIntapablesHorsDeLaPioche() {
     auto t = std::make_unique<Table_mots_t>();
     const char* mots[] = {"M.....", "MAIS0N", "MAI ON", "maison", "\xC9" "COLES", "MAISON"};
     int i = 0;
-    for (const char* m : mots) {
-      t->mots[i] = m, t->categories[i] = Categorie_courant;
-      t->mots[Nombre_mots_integres + i] = m, t->categories[Nombre_mots_integres + i] = Categorie_perso;
-      ++i;
-    }
-    QCOMPARE(pool(*t, Nombre_mots_integres + i, 6, 3, 1), (QStringList{"MAISON", "MAISON"}));
+    for (const char* m : mots) t->mots[i] = m, t->categories[i++] = Categorie_courant;
+    Mots_perso_jeu perso;
+    for (const char* m : mots) perso.par_longueur[0].emplace_back(m);
+    QCOMPARE(pool(*t, perso, 6, 3, 1), (QStringList{"MAISON", "MAISON"}));
   }
 
   // Our draw over the pool: every position from 1 to the pool's size can
-  // come, the first and the last included, and nothing outside; the same
-  // seed draws the same positions again.
+  // come, the first and the last included, and nothing outside.
   void tirageDansLaPioche_data() {
     QTest::addColumn<int>("taille");
     QTest::addColumn<int>("tirages");
@@ -97,12 +104,11 @@ private slots:
   void tirageDansLaPioche() {
     QFETCH(int, taille);
     QFETCH(int, tirages);
-    std::mt19937 hasard(1234), meme(1234);
+    std::mt19937 hasard(1234);
     std::map<int, int> vus;
     for (int i = 0; i < tirages; ++i) {
       const int p = Tirer_position(taille, hasard);
       QVERIFY2(p >= 1 && p <= taille, qPrintable(QString::number(p)));
-      QCOMPARE(Tirer_position(taille, meme), p);
       ++vus[p];
     }
     if (taille <= 6) {

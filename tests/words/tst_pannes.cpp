@@ -33,15 +33,14 @@ QString erreur_de(const std::function<void()>& f) {
 }
 
 // n distinct words of 6, 7 and 8 letters, spread over the three lists.
-std::unique_ptr<Listes_perso_t> listes_de(int n, char graine) {
-  auto listes = std::make_unique<Listes_perso_t>();
-  int32_t total = 0;
+std::unique_ptr<Perso_editeur> listes_de(int n, char graine) {
+  auto listes = std::make_unique<Perso_editeur>();
   for (int i = 0; i < n; ++i) {
     // The seed letter, then the word's rank within its length in base 26.
     std::string mot(std::size_t(6 + i % 3), 'A');
     mot[0] = graine;
     for (int k = i / 3, c = int(mot.size()) - 1; k > 0 && c > 0; k /= 26, --c) mot[std::size_t(c)] = char('A' + k % 26);
-    if (Ajouter_mot(*listes, total, mot) != Ajout::Fait) qFatal("word %s not added", mot.c_str());
+    if (Ajouter_mot(*listes, mot) != Ajout::Fait) qFatal("word %s not added", mot.c_str());
   }
   return listes;
 }
@@ -142,7 +141,7 @@ private slots:
     }
 
     auto listes = listes_de(3000, 'K');
-    QCOMPARE(erreur_de([&] { Ecrire_perso(*listes, listes->somme(), perso.toStdString()); }),
+    QCOMPARE(erreur_de([&] { Ecrire_perso(*listes, perso.toStdString()); }),
              QString("Disque plein"));
     r.Son = 2;
     QCOMPARE(erreur_de([&] { Ecrire_reglages(r, data.toStdString()); }), QString("Disque plein"));
@@ -152,8 +151,8 @@ private slots:
 
     // Room again: the same saves go through.
     QVERIFY(QFile::remove(point.filePath("bourrage")));
-    Ecrire_perso(*listes, listes->somme(), perso.toStdString());
-    QCOMPARE(test::lire(perso), QByteArray::fromStdString(Contenu_perso(*listes, listes->somme())));
+    QVERIFY(Ecrire_perso(*listes, perso.toStdString()));
+    QCOMPARE(test::lire(perso), QByteArray::fromStdString(Contenu_perso(*listes)));
   }
 
   void sauvegardeTuee_data() {
@@ -186,8 +185,9 @@ private slots:
     rb.Reserve_2.fill(0xBB);
     auto sauver = [&](bool a) {
       if (fichier == "perso") {
-        const auto& l = a ? *listes_a : *listes_b;
-        Ecrire_perso(l, l.somme(), chemin);
+        // Whole contents in turn, each replacing the other, as the save's
+        // last step writes them.
+        Ecrire_atomique(chemin, Contenu_perso(a ? *listes_a : *listes_b));
       } else {
         Ecrire_reglages(a ? ra : rb, chemin);
       }
@@ -263,6 +263,8 @@ private slots:
       // The editor creates a missing dictionary; a dangling link is one.
       QTest::addRow("dangling link, %s", lecteur) << "lien" << l << (l == "editeur" ? "" : "Fichier introuvable");
       QTest::addRow("unreadable, %s", lecteur) << "illisible" << l << "Accès au fichier refusé";
+      // A pipe would keep its reader waiting for a writer: refused at once.
+      QTest::addRow("pipe, %s", lecteur) << "tube" << l << "Accès au fichier refusé";
     }
   }
   void fichierInutilisable() {
@@ -276,6 +278,8 @@ private slots:
       QVERIFY(QDir().mkdir(chemin));
     } else if (forme == "lien") {
       QVERIFY(QFile::link(dossier.chemin("ailleurs"), chemin));
+    } else if (forme == "tube") {
+      QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0644), 0);
     } else {
       test::ecrire(chemin, nom == "data" ? QByteArray(40, 1) : QByteArray("1\r\nMAISON\r\n"));
       QVERIFY(QFile::setPermissions(chemin, {}));
@@ -289,15 +293,11 @@ private slots:
       if (forme == "illisible" && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
         return "<cannot become nobody>";
       return erreur_de([&] {
-        if (lecteur == "compte") {
-          Compter_perso(c);
-        } else if (lecteur == "pioche") {
-          auto table = std::make_unique<Table_mots_t>();
-          Charger_perso(*table, c);
+        if (lecteur == "compte" || lecteur == "pioche") {
+          Lire_mots_perso(c);
         } else if (lecteur == "editeur") {
-          auto listes = std::make_unique<Listes_perso_t>();
-          int32_t total = 0;
-          if (!Lire_perso(*listes, total, c)) throw std::logic_error("an empty dictionary expected");
+          Perso_editeur perso;
+          if (!Lire_perso(perso, c)) throw std::logic_error("an empty dictionary expected");
         } else {
           Reglages r;
           Lire_reglages(r, c);
@@ -344,41 +344,41 @@ private slots:
         f.write(bloc.constData(), qint64(ligne.size()) * std::min(10000, repetitions - fait));
       f.write("\r\n");
     }
-    auto table = std::make_unique<Table_mots_t>();
-    auto listes = std::make_unique<Listes_perso_t>();
+    auto listes = std::make_unique<Perso_editeur>();
     const bool pic_mesurable = remettre_pic_memoire();
     const long pic_avant = pic_memoire_ko();
 
     QElapsedTimer t;
     t.start();
-    std::array<int32_t, 3> comptes{};
-    QCOMPARE(erreur_de([&] { comptes = Compter_perso(); }), erreur);
-    const qint64 us_compte = t.nsecsElapsed() / 1000;
+    Mots_perso_jeu jeu;
+    QCOMPARE(erreur_de([&] { jeu = Lire_mots_perso(); }), erreur);
+    const qint64 us_jeu = t.nsecsElapsed() / 1000;
+    const long pic_jeu = pic_memoire_ko() - pic_avant;
     t.restart();
-    int32_t pris = -1;
-    QCOMPARE(erreur_de([&] { pris = Charger_perso(*table); }), erreur);
-    const qint64 us_pioche = t.nsecsElapsed() / 1000;
-    t.restart();
-    int32_t total = 0;
-    QCOMPARE(erreur_de([&] { Lire_perso(*listes, total); }), erreur);
+    QCOMPARE(erreur_de([&] { Lire_perso(*listes); }), erreur);
     const qint64 us_editeur = t.nsecsElapsed() / 1000;
     const long pic_pris = pic_memoire_ko() - pic_avant;
+    const qint64 taille = QFileInfo("perso").size();
 
-    qInfo("%s (%lld bytes): count %lld us, pool %lld us, editor %lld us, peak memory +%ld kB",
-          QTest::currentDataTag(), QFileInfo("perso").size(), us_compte, us_pioche, us_editeur, pic_pris);
+    qInfo("%s (%lld bytes): game %lld us, editor %lld us, peak memory game +%ld kB, editor +%ld kB",
+          QTest::currentDataTag(), taille, us_jeu, us_editeur, pic_jeu, pic_pris);
     if (erreur.isEmpty()) {
-      QCOMPARE(comptes[0], mots6);
-      QVERIFY(pris >= 0 && pris <= Nombre_mots_perso_max);
+      // The same word on every line is one word of the game's.
+      QCOMPARE(jeu.mots(6).size(), std::size_t(mots6 > 0 ? 1 : 0));
       QCOMPARE(listes->compte(6), std::min(mots6, Mots_par_liste_max));
-      QCOMPARE(total, listes->somme());
+      QCOMPARE(listes->lignes(), mots6 + (ligne == "A" ? 1 : 0));
     }
-    // The readers keep at most 64 letters a word and the fixed tables:
-    // nothing grows with the size of the file.
-    if (pic_mesurable)
-      QVERIFY2(pic_pris < 4 * 1024, qPrintable(QString("peak memory grew by %1 kB").arg(pic_pris)));
+    // The game's readers keep at most 64 letters of a line and the words
+    // they take: nothing grows with the size of the file. The editor keeps
+    // every line, and no more than a few times the file.
+    if (pic_mesurable) {
+      QVERIFY2(pic_jeu < 4 * 1024, qPrintable(QString("peak memory grew by %1 kB").arg(pic_jeu)));
+      QVERIFY2(pic_pris < 4 * 1024 + 8 * taille / 1024,
+               qPrintable(QString("the editor's peak memory grew by %1 kB").arg(pic_pris)));
+    }
     // Generous: the figures printed above are the measure, this only catches
     // a reader that went quadratic or waits on something.
-    QVERIFY2(us_compte + us_pioche + us_editeur < 10'000'000, "the three reads took more than 10 s");
+    QVERIFY2(us_jeu + us_editeur < 10'000'000, "the reads took more than 10 s");
   }
 
   void lienVersLeDictionnaire() {
@@ -388,11 +388,10 @@ private slots:
     QVERIFY(QDir().mkdir("ailleurs"));
     test::ecrire("ailleurs/mes_mots", "1\r\nMAISON\r\n");
     QVERIFY(QFile::link("ailleurs/mes_mots", "perso"));
-    auto listes = std::make_unique<Listes_perso_t>();
-    int32_t total = 0;
-    QVERIFY(!Lire_perso(*listes, total));
-    QCOMPARE(Ajouter_mot(*listes, total, "JARDIN"), Ajout::Fait);
-    Ecrire_perso(*listes, total);
+    Perso_editeur perso;
+    QVERIFY(!Lire_perso(perso));
+    QCOMPARE(Ajouter_mot(perso, "JARDIN"), Ajout::Fait);
+    QVERIFY(Ecrire_perso(perso));
     QVERIFY(QFileInfo("perso").isSymLink());
     QCOMPARE(test::lire("ailleurs/mes_mots"), QByteArray("2\r\nMAISON\r\nJARDIN\r\n"));
     QCOMPARE(temporaires_restes(dossier.path()), QStringList());

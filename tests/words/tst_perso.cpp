@@ -1,25 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The personal dictionary: one set of reading rules for the editor, the
-// settings count and the word pool, each with its own cap, and a save that
-// replaces the file whole or not at all.
+// The personal dictionary: one lenient reader for the editor, the settings
+// count and the word pool; an editor that writes back every line it read
+// and merges its changes into the file as it is at the save.
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include <cerrno>
 
+#include "fichiers_perso.h"
 #include "outils_test.h"
 #include "words/erreur_es.h"
 #include "words/fichier.h"
 #include "words/perso.h"
 
+Q_DECLARE_METATYPE(QByteArrayList)
+
 namespace {
-QStringList lire_mots(const QByteArray& octets, int32_t plafond, Lecture_perso* r = nullptr) {
-  QStringList mots;
-  Lecture_perso l = Lire_octets_perso(std::string_view(octets.constData(), octets.size()), plafond,
-                                      [&](std::string_view m) {
-                                        mots << QString::fromLatin1(m.data(), int(m.size()));
-                                      });
+QByteArrayList lire_lignes(const QByteArray& octets, std::size_t longueur_max = Lignes_entieres,
+                           Lecture_perso* r = nullptr) {
+  QByteArrayList lignes;
+  Lecture_perso l = Lire_octets_perso(std::string_view(octets.constData(), std::size_t(octets.size())), longueur_max,
+                                      [&](std::string_view m) { lignes << QByteArray(m.data(), qsizetype(m.size())); });
   if (r) *r = l;
-  return mots;
+  return lignes;
+}
+
+QStringList mots_du_jeu(const Mots_perso_jeu& mots) {
+  QStringList tous;
+  for (int lettres = 6; lettres <= 8; ++lettres)
+    for (const std::string& m : mots.mots(lettres)) tous << QString::fromStdString(m);
+  return tous;
 }
 
 QString erreur_de(const std::function<void()>& f) {
@@ -36,169 +47,139 @@ QByteArray fichier_de(int n, const char* mot = "MAISON") {
   for (int i = 0; i < n; ++i) o += QByteArray(mot) + "\r\n";
   return o;
 }
+
+// n different words of `lettres` capitals, the first starting with graine.
+QByteArrayList mots_differents(int n, int lettres, char graine = 'A') {
+  QByteArrayList mots;
+  for (int i = 0; i < n; ++i) {
+    QByteArray mot(lettres, 'A');
+    mot[0] = graine;
+    for (int c = lettres - 1, k = i; c >= 1; --c, k /= 26) mot[c] = char('A' + k % 26);
+    mots << mot;
+  }
+  return mots;
+}
+
+QByteArray fichier_des(const QByteArrayList& mots) {
+  return QByteArray::number(mots.size()) + "\r\n" + mots.join("\r\n") + "\r\n";
+}
+
+QStringList textes(const Perso_editeur& perso, std::size_t longueur) {
+  QStringList t;
+  for (const Mot_liste& m : perso.liste(longueur)) t << QString::fromStdString(m.texte);
+  return t;
+}
 }  // namespace
 
 class TestPerso : public QObject {
   Q_OBJECT
 private slots:
-  void reglesDeLecture_data() {
-    QTest::addColumn<QByteArray>("octets");
-    QTest::addColumn<int>("compte");
-    QTest::addColumn<QStringList>("mots");
-    QTest::newRow("normal") << QByteArray("2\r\nMAISON\r\nJARDINS\r\n") << 2 << QStringList{"MAISON", "JARDINS"};
-    QTest::newRow("zero bytes") << QByteArray() << 0 << QStringList{};
-    QTest::newRow("only blanks") << QByteArray(" \t\r\n\r\n") << 0 << QStringList{};
-    QTest::newRow("count 0 then lines") << QByteArray("0\r\nMAISON\r\n") << 0 << QStringList{};
-    QTest::newRow("negative count") << QByteArray("-3\r\nMAISON\r\n") << -3 << QStringList{};
-    QTest::newRow("blanks before the count") << QByteArray("\r\n  2  trailing\r\nAB\r\nCD\r\nEF\r\n") << 2
-                                             << QStringList{"AB", "CD"};
-    QTest::newRow("more lines than the count") << QByteArray("1\r\nMAISON\r\nJARDIN\r\n") << 1 << QStringList{"MAISON"};
-    QTest::newRow("fewer lines than the count") << QByteArray("5\r\nMAISON\r\n") << 5 << QStringList{"MAISON"};
-    QTest::newRow("LF alone does not end a line") << QByteArray("2\r\nMAI\nSON\r\nJARDIN\r\n") << 2
-                                                  << QStringList{"MAI\nSON", "JARDIN"};
-    QTest::newRow("LF-only file") << QByteArray("2\nMAISON\nJARDIN\n") << 2 << QStringList{};
-    QTest::newRow("0x1A ends the file") << QByteArray("3\r\nMAISON\r\nJAR\x1A" "DIN\r\nTOTO\r\n") << 3
-                                        << QStringList{"MAISON", "JAR"};
-    QTest::newRow("blanks belong to the word") << QByteArray("1\r\n MAI SON \r\n") << 1 << QStringList{" MAI SON "};
-    QTest::newRow("CR without LF") << QByteArray("2\rMAISON\rJARDIN\r") << 2 << QStringList{"MAISON", "JARDIN"};
-    QTest::newRow("no final line end") << QByteArray("1\r\nMAISON") << 1 << QStringList{"MAISON"};
-    // A byte order mark, as text editors put in front of the first line.
-    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF" "2\r\nMAISON\r\nJARDIN\r\n") << 2
-                                     << QStringList{"MAISON", "JARDIN"};
-    QTest::newRow("byte order mark alone") << QByteArray("\xEF\xBB\xBF") << 0 << QStringList{};
-    QTest::newRow("byte order mark before blanks") << QByteArray("\xEF\xBB\xBF\r\n 1\r\nMAISON\r\n") << 1
-                                                   << QStringList{"MAISON"};
-    QTest::newRow("mark inside a word line is the word's") << QByteArray("1\r\n\xEF\xBB\xBFMAISON\r\n") << 1
-                                                           << QStringList{QString::fromLatin1("\xEF\xBB\xBFMAISON")};
-  }
-  void reglesDeLecture() {
+  // Every file players make, through the one reader: the same word lines,
+  // and the same game words for the settings count and the pool.
+  void fichiersDesJoueurs_data() { test::table_fichiers_perso(); }
+  void fichiersDesJoueurs() {
     QFETCH(QByteArray, octets);
-    QFETCH(int, compte);
-    QFETCH(QStringList, mots);
-    Lecture_perso r;
-    QCOMPARE(lire_mots(octets, Sans_plafond, &r), mots);
-    QCOMPARE(r.compte, compte);
+    QFETCH(QByteArrayList, lignes);
+    QFETCH(QStringList, jeu);
+    QCOMPARE(lire_lignes(octets), lignes);
+    QCOMPARE(mots_du_jeu(Mots_perso_de_octets(std::string_view(octets.constData(), std::size_t(octets.size())))), jeu);
   }
 
-  void compteIncorrect_data() {
-    QTest::addColumn<QByteArray>("octets");
-    QTest::newRow("letters") << QByteArray("abc\r\nMAISON\r\n");
-    QTest::newRow("digits then letters") << QByteArray("12a\r\n");
-    QTest::newRow("sign alone") << QByteArray("-\r\n");
-    QTest::newRow("2^31") << QByteArray("2147483648\r\n");
-    QTest::newRow("very long number") << QByteArray(5000, '9');
-    // Only one mark, and only at the very start.
-    QTest::newRow("two byte order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "1\r\nMAISON\r\n");
-    QTest::newRow("mark after a blank") << QByteArray(" \xEF\xBB\xBF" "1\r\nMAISON\r\n");
-    QTest::newRow("half a mark") << QByteArray("\xEF\xBB" "1\r\nMAISON\r\n");
-  }
-  void compteIncorrect() {
+  // The same files through the editor: loaded, one word added, saved. Every
+  // word line of the file is in the saved file as it was written, the new
+  // word too, and the count line counts every line.
+  void editeurGardeChaqueLigne_data() { test::table_fichiers_perso(); }
+  void editeurGardeChaqueLigne() {
     QFETCH(QByteArray, octets);
-    QCOMPARE(erreur_de([&] { lire_mots(octets, Sans_plafond); }), QString("Saisie numérique incorrecte"));
-  }
-
-  void uneLigneDeCentKilo() {
-    QByteArray o = "2\r\n" + QByteArray(100 * 1024, 'A') + "\r\nMAISON\r\n";
-    QStringList mots = lire_mots(o, Sans_plafond);
-    QCOMPARE(mots.size(), 2);
-    QCOMPARE(mots[0].size(), int(Longueur_mot_gardee));
-    QCOMPARE(mots[1], QString("MAISON"));
-  }
-
-  void plafondDuPoolEtCompteSansPlafond() {
+    QFETCH(QByteArrayList, lignes);
     test::Dossier_de_travail dossier;
-    QByteArray o = fichier_de(10001);
-    o.replace(o.size() - 8, 6, "JARDIN");  // the 10001st word differs
+    test::ecrire("perso", octets);
+    Perso_editeur perso;
+    QCOMPARE(Lire_perso(perso), lignes.isEmpty());
+    QCOMPARE(Ajouter_mot(perso, "QUILLES"), Ajout::Fait);
+    QVERIFY(Ecrire_perso(perso));
+    QVERIFY(test::garde_tout(lignes, {"QUILLES"}, test::lire("perso")));
+    // Read again, the saved file lists the same words.
+    Perso_editeur relu;
+    Lire_perso(relu);
+    for (std::size_t l = 6; l <= 8; ++l) QCOMPARE(textes(relu, l), textes(perso, l));
+    QCOMPARE(relu.gardees, perso.gardees);
+  }
+
+  void listesDeLEditeur() {
+    const QByteArray o("8\nCHATEAUX\n\xC3\x89" "COLES\nABC\nJARDINS\nS\xC5\x92URS\nMONTAGNE\nPORTE-CLE\nA PEINE\n");
+    Perso_editeur perso = Perso_de_octets(std::string_view(o.constData(), std::size_t(o.size())));
+    // Each word as it was written, decoded, in the list of its letters: a
+    // ligature is two of them, as the game plays it.
+    QCOMPARE(textes(perso, 6), (QStringList{"ÉCOLES", "SŒURS"}));
+    QCOMPARE(textes(perso, 7), (QStringList{"JARDINS", "A PEINE"}));
+    QCOMPARE(textes(perso, 8), (QStringList{"CHATEAUX", "MONTAGNE"}));
+    QCOMPARE(perso.gardees, (std::vector<std::string>{"ABC", "PORTE-CLE"}));
+    QCOMPARE(perso.total(), 6);
+    QCOMPARE(perso.lignes(), 8);
+    QVERIFY(!perso.modifie());
+  }
+
+  void sansChangementRienNEstEcrit() {
+    test::Dossier_de_travail dossier;
+    const QByteArray o("3\nMAISON\nPOMMES\n\nCHAT\n");
     test::ecrire("perso", o);
-    auto table = std::make_unique<Table_mots_t>();
-    table->mots[Nombre_mots_integres + 9999] = "AUTRE";
-    QCOMPARE(Charger_perso(*table), 10000);
-    QCOMPARE(QString::fromStdString(table->mots[Nombre_mots_integres + 9999]), QString("MAISON"));
-    QCOMPARE(table->categories[Nombre_mots_integres], Categorie_perso);
-    auto comptes = Compter_perso();
-    QCOMPARE(comptes[0], 10001);
+    Perso_editeur perso;
+    Lire_perso(perso);
+    QVERIFY(!Ecrire_perso(perso));
+    // A word added and deleted again is no change either.
+    QCOMPARE(Ajouter_mot(perso, "JARDIN"), Ajout::Fait);
+    QVERIFY(Supprimer_mot(perso, "JARDIN"));
+    QVERIFY(!perso.modifie());
+    QVERIFY(!Ecrire_perso(perso));
+    QCOMPARE(test::lire("perso"), o);
   }
 
-  void lignesManquantesLuesCommeMotsVides() {
-    test::Dossier_de_travail dossier;
-    auto table = std::make_unique<Table_mots_t>();
-    for (int i = 0; i < 5; ++i) table->mots[Nombre_mots_integres + i] = "ANCIEN";
-    test::ecrire("perso", "4\r\nMAISON\r\n");
-    QCOMPARE(Charger_perso(*table), 4);
-    QCOMPARE(QString::fromStdString(table->mots[Nombre_mots_integres]), QString("MAISON"));
-    for (int i = 1; i < 4; ++i) QVERIFY(table->mots[Nombre_mots_integres + i].empty());
-    // Left from an earlier, longer load: outside the four slots in use.
-    QCOMPARE(QString::fromStdString(table->mots[Nombre_mots_integres + 4]), QString("ANCIEN"));
-  }
-
-  void compteImmenseSansLignes() {
-    // Two billion words announced, none there: read at once, nothing counted.
-    test::Dossier_de_travail dossier;
-    test::ecrire("perso", "2147483647\r\nMAISON\r\n");
-    QElapsedTimer t;
-    t.start();
-    auto comptes = Compter_perso();
-    QCOMPARE(comptes[0], 1);
-    QVERIFY(t.elapsed() < 1000);
-  }
-
-  void lecteursDuJeuSansFichier() {
-    test::Dossier_de_travail dossier;
-    QCOMPARE(erreur_de([] { Compter_perso(); }), QString("Fichier introuvable"));
-    auto table = std::make_unique<Table_mots_t>();
-    QCOMPARE(erreur_de([&] { Charger_perso(*table); }), QString("Fichier introuvable"));
-    QVERIFY(!QFile::exists("perso"));
-  }
-
-  void editeurCreeLeFichierManquant() {
-    test::Dossier_de_travail dossier;
-    auto listes = std::make_unique<Listes_perso_t>();
-    int32_t total = 99;
-    QVERIFY(Lire_perso(*listes, total));
-    QCOMPARE(total, 0);
-    QCOMPARE(test::lire("perso"), QByteArray("0\r\n"));
-  }
-
-  void editeurRegroupeParLongueur() {
+  void suppressionEtRegroupement() {
     test::Dossier_de_travail dossier;
     test::ecrire("perso", "6\r\nCHATEAUX\r\nMAISON\r\nABC\r\nJARDINS\r\nBALLON\r\nMONTAGNE\r\n");
-    auto listes = std::make_unique<Listes_perso_t>();
-    int32_t total = 0;
-    QVERIFY(!Lire_perso(*listes, total));
-    QCOMPARE(listes->compte(6), 2);
-    QCOMPARE(listes->compte(7), 1);
-    QCOMPARE(listes->compte(8), 2);
-    QCOMPARE(total, 5);  // ABC has no list: the count follows the lists
-    Ecrire_perso(*listes, total);
-    QCOMPARE(test::lire("perso"),
-             QByteArray("5\r\nMAISON\r\nBALLON\r\nJARDINS\r\nCHATEAUX\r\nMONTAGNE\r\n"));
+    Perso_editeur perso;
+    QVERIFY(!Lire_perso(perso));
+    QVERIFY(Supprimer_mot(perso, "BALLON"));
+    QVERIFY(Ecrire_perso(perso));
+    QCOMPARE(test::lire("perso"), QByteArray("5\r\nMAISON\r\nJARDINS\r\nCHATEAUX\r\nMONTAGNE\r\nABC\r\n"));
   }
 
   void dictionnaireVide() {
     test::Dossier_de_travail dossier;
-    auto listes = std::make_unique<Listes_perso_t>();
-    Ecrire_perso(*listes, 0);
+    test::ecrire("perso", "1\r\nMAISON\r\n");
+    Perso_editeur perso;
+    QVERIFY(!Lire_perso(perso));
+    QVERIFY(Supprimer_mot(perso, "MAISON"));
+    QVERIFY(Ecrire_perso(perso));
     QCOMPARE(test::lire("perso"), QByteArray("\x30\x0D\x0A"));
-    int32_t total = 0;
-    QVERIFY(Lire_perso(*listes, total));
+    QVERIFY(Lire_perso(perso));
+  }
+
+  void editeurCreeLeFichierManquant() {
+    test::Dossier_de_travail dossier;
+    Perso_editeur perso;
+    QVERIFY(Lire_perso(perso));
+    QCOMPARE(perso.lignes(), 0);
+    QCOMPARE(test::lire("perso"), QByteArray("0\r\n"));
   }
 
   void ajoutEtSuppression() {
-    auto listes = std::make_unique<Listes_perso_t>();
-    int32_t total = 0;
-    for (const char* m : {"ABCDEFG", "BCDEFGH", "CDEFGHI", "DEFGHIJ", "EFGHIJK"})
-      QCOMPARE(Ajouter_mot(*listes, total, m), Ajout::Fait);
-    QCOMPARE(Ajouter_mot(*listes, total, "CDEFGHI"), Ajout::Existant);
-    QCOMPARE(Ajouter_mot(*listes, total, "abcdef"), Ajout::Invalide);
-    QCOMPARE(Ajouter_mot(*listes, total, "ÉCOLES"), Ajout::Invalide);
-    QVERIFY(Supprimer_mot(*listes, total, "BCDEFGH"));
-    QCOMPARE(listes->compte(7), 4);
-    QCOMPARE(total, 4);
-    QCOMPARE(QString::fromStdString(listes->mot(7, 2)), QString("CDEFGHI"));
-    QCOMPARE(QString::fromStdString(listes->mot(7, 4)), QString("EFGHIJK"));
-    QVERIFY(listes->mot(7, 5).empty());
-    QVERIFY(!Supprimer_mot(*listes, total, "ERREUR"));
-    QVERIFY(!Supprimer_mot(*listes, total, "BCDE"));
+    Perso_editeur perso = Perso_de_octets("2\r\n\xC3\x89" "COLES\r\nabcdefg\r\n");
+    for (const char* m : {"BCDEFGH", "CDEFGHI", "DEFGHIJ", "EFGHIJK"}) QCOMPARE(Ajouter_mot(perso, m), Ajout::Fait);
+    QCOMPARE(Ajouter_mot(perso, "CDEFGHI"), Ajout::Existant);
+    // The game plays these as words already listed in another writing.
+    QCOMPARE(Ajouter_mot(perso, "ECOLES"), Ajout::Existant);
+    QCOMPARE(Ajouter_mot(perso, "ABCDEFG"), Ajout::Existant);
+    QCOMPARE(Ajouter_mot(perso, "abcdef"), Ajout::Invalide);
+    QCOMPARE(Ajouter_mot(perso, "ÉCOLES"), Ajout::Invalide);
+    QVERIFY(Supprimer_mot(perso, "CDEFGHI"));
+    QCOMPARE(textes(perso, 7), (QStringList{"abcdefg", "BCDEFGH", "DEFGHIJ", "EFGHIJK"}));
+    QVERIFY(Supprimer_mot(perso, "ÉCOLES"));
+    QCOMPARE(perso.supprimees, (std::vector<std::string>{"\xC3\x89" "COLES"}));
+    QVERIFY(!Supprimer_mot(perso, "ERREUR"));
+    QVERIFY(!Supprimer_mot(perso, "BCDE"));
+    QCOMPARE(perso.total(), 4);
   }
 
   void entreeValide_data() {
@@ -220,35 +201,102 @@ private slots:
     QCOMPARE(Entree_valide(std::string_view(texte.constData(), texte.size())), valide);
   }
 
+  // A list holds 10000 words: the next typed word is refused; lines read
+  // beyond a full list are kept and written back.
   void listePleine() {
-    auto listes = std::make_unique<Listes_perso_t>();
-    int32_t total = 0;
-    std::string mot = "AAAAAA";
-    for (int i = 0; i < Mots_par_liste_max; ++i) {
-      int n = i;
-      for (int c = 5; c >= 1; --c, n /= 26) mot[c] = char('A' + n % 26);
-      QCOMPARE(Ajouter_mot(*listes, total, mot), Ajout::Fait);
-    }
-    QCOMPARE(Ajouter_mot(*listes, total, "ZZZZZZ"), Ajout::Liste_pleine);
-    QCOMPARE(listes->compte(6), Mots_par_liste_max);
-    QCOMPARE(total, Mots_par_liste_max);
-    QCOMPARE(Ajouter_mot(*listes, total, "ZZZZZZZ"), Ajout::Fait);
+    test::Dossier_de_travail dossier;
+    QByteArrayList mots = mots_differents(10002, 6);
+    test::ecrire("perso", fichier_des(mots));
+    Perso_editeur perso;
+    Lire_perso(perso);
+    QCOMPARE(perso.compte(6), Mots_par_liste_max);
+    QCOMPARE(perso.gardees.size(), std::size_t(2));
+    QCOMPARE(Ajouter_mot(perso, "ZZZZZZ"), Ajout::Liste_pleine);
+    QCOMPARE(Ajouter_mot(perso, "ZZZZZZZ"), Ajout::Fait);
+    QVERIFY(Ecrire_perso(perso));
+    QVERIFY(test::garde_tout(mots, {"ZZZZZZZ"}, test::lire("perso")));
+  }
+
+  void uneLigneDeCentKilo() {
+    test::Dossier_de_travail dossier;
+    const QByteArray longue(100 * 1024, 'A');
+    const QByteArray o = "2\r\n" + longue + "\r\nMAISON\r\n";
+    // The game's readers keep the start of it, enough to know it is no word.
+    const QByteArrayList lignes = lire_lignes(o, Longueur_mot_gardee);
+    QCOMPARE(lignes.size(), 2);
+    QCOMPARE(lignes[0].size(), qsizetype(Longueur_mot_gardee));
+    QCOMPARE(lignes[1], QByteArray("MAISON"));
+    // The editor writes it back whole.
+    test::ecrire("perso", o);
+    Perso_editeur perso;
+    Lire_perso(perso);
+    Ajouter_mot(perso, "JARDIN");
+    Ecrire_perso(perso);
+    QVERIFY(test::garde_tout({longue, "MAISON"}, {"JARDIN"}, test::lire("perso")));
+  }
+
+  void compteIncorrect_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::newRow("letters") << QByteArray("abc\r\nMAISON\r\n");
+    QTest::newRow("digits then letters") << QByteArray("12a\r\n");
+    QTest::newRow("sign alone") << QByteArray("-\r\n");
+    QTest::newRow("2^31") << QByteArray("2147483648\r\n");
+    QTest::newRow("very long number") << QByteArray(5000, '9');
+    // Only one mark, and only at the very start.
+    QTest::newRow("two byte order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "1\r\nMAISON\r\n");
+    QTest::newRow("mark after a blank") << QByteArray(" \xEF\xBB\xBF" "1\r\nMAISON\r\n");
+    QTest::newRow("half a mark") << QByteArray("\xEF\xBB" "1\r\nMAISON\r\n");
+  }
+  void compteIncorrect() {
+    QFETCH(QByteArray, octets);
+    QCOMPARE(erreur_de([&] { lire_lignes(octets); }), QString("Saisie numérique incorrecte"));
+  }
+
+  // The count line is only a hint, for every reader.
+  void compteIndicatif() {
+    Lecture_perso r;
+    QCOMPARE(lire_lignes("1\r\nMAISON\r\nJARDIN\r\n", Lignes_entieres, &r), (QByteArrayList{"MAISON", "JARDIN"}));
+    QCOMPARE(r.compte, 1);
+    QCOMPARE(r.lignes, 2);
+    QCOMPARE(lire_lignes("2147483647\r\nMAISON\r\n", Lignes_entieres, &r), QByteArrayList{"MAISON"});
+    QCOMPARE(r.compte, 2147483647);
+  }
+
+  // Personal words of one length: at most 10000 of that length, whatever
+  // the other lengths hold, and a word written twice counts once.
+  void motsDuJeuParLongueur() {
+    test::Dossier_de_travail dossier;
+    QByteArrayList mots = mots_differents(10001, 6);
+    mots << "ELEPHANT" << mots[0] << "\xC3\xA9l\xC3\xA9phant";
+    test::ecrire("perso", fichier_des(mots));
+    const Mots_perso_jeu jeu = Lire_mots_perso();
+    QCOMPARE(jeu.mots(6).size(), std::size_t(Nombre_mots_perso_max));
+    QCOMPARE(QByteArray::fromStdString(jeu.mots(6).back()), mots[9999]);
+    QCOMPARE(jeu.mots(7).size(), std::size_t(0));
+    QCOMPARE(jeu.mots(8), std::vector<std::string>{"ELEPHANT"});
+  }
+
+  void lecteursDuJeuSansFichier() {
+    test::Dossier_de_travail dossier;
+    QCOMPARE(erreur_de([] { Lire_mots_perso(); }), QString("Fichier introuvable"));
+    QVERIFY(!QFile::exists("perso"));
   }
 
   void sauvegardeRefuseeLaisseLeFichier() {
     test::Dossier_de_travail dossier;
     test::ecrire("perso", "1\r\nMAISON\r\n");
+    Perso_editeur perso;
+    Lire_perso(perso);
+    Ajouter_mot(perso, "JARDIN");
     if (!test::rendre_inalterable("perso")) QSKIP("chattr +i is not available here: cannot make a file unwritable as root");
-    auto listes = std::make_unique<Listes_perso_t>();
-    int32_t total = 0;
-    Ajouter_mot(*listes, total, "JARDIN");
-    QString e = erreur_de([&] { Ecrire_perso(*listes, total); });
+    QString e = erreur_de([&] { Ecrire_perso(perso); });
     test::rendre_inalterable("perso", false);
     QCOMPARE(e, QString("Accès au fichier refusé"));
     QCOMPARE(test::lire("perso"), QByteArray("1\r\nMAISON\r\n"));
     QCOMPARE(QDir(".").entryList(QDir::Files | QDir::Hidden).size(), 1);  // no temporary left
-    Ecrire_perso(*listes, total);
-    QCOMPARE(test::lire("perso"), QByteArray("1\r\nJARDIN\r\n"));
+    // The changes are still there for the next try.
+    QVERIFY(Ecrire_perso(perso));
+    QCOMPARE(test::lire("perso"), QByteArray("2\r\nMAISON\r\nJARDIN\r\n"));
   }
 
   void temporairesAbandonnesEffaces() {
@@ -262,12 +310,62 @@ private slots:
     QVERIFY(vieux.open(QIODevice::ReadWrite));
     QVERIFY(vieux.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
     vieux.close();
-    auto listes = std::make_unique<Listes_perso_t>();
-    Ecrire_perso(*listes, 0);
+    Perso_editeur perso;
+    Ajouter_mot(perso, "JARDIN");
+    QVERIFY(Ecrire_perso(perso));
     QVERIFY(!QFile::exists(".kadro-vieux1"));
     QVERIFY(QFile::exists(".kadro-recent"));
     QVERIFY(QFile::exists(".autre-fichier"));
-    QCOMPARE(test::lire("perso"), QByteArray("0\r\n"));
+    QCOMPARE(test::lire("perso"), QByteArray("1\r\nJARDIN\r\n"));
+  }
+
+  // Two editors on one file, or the file edited by hand while an editor
+  // is open: each save applies its own additions and deletions to what the
+  // file holds then, and nobody's words are lost.
+  void deuxEditeursSurUnFichier() {
+    test::Dossier_de_travail dossier;
+    test::ecrire("perso", "3\r\nMAISON\r\nPOMMES\r\nCERISE\r\n");
+    Perso_editeur a, b;
+    Lire_perso(a);
+    Lire_perso(b);
+    QCOMPARE(Ajouter_mot(a, "JARDIN"), Ajout::Fait);
+    QVERIFY(Supprimer_mot(a, "POMMES"));
+    QVERIFY(Ecrire_perso(a));
+    QCOMPARE(Ajouter_mot(b, "BALLON"), Ajout::Fait);
+    QCOMPARE(Ajouter_mot(b, "JARDIN"), Ajout::Fait);  // also added by the other: once in the file
+    QVERIFY(Supprimer_mot(b, "CERISE"));
+    QVERIFY(Ecrire_perso(b));
+    QCOMPARE(test::lire("perso"), QByteArray("3\r\nMAISON\r\nJARDIN\r\nBALLON\r\n"));
+    QCOMPARE(textes(b, 6), (QStringList{"MAISON", "JARDIN", "BALLON"}));
+  }
+
+  void modificationALaMainPendantLEdition() {
+    test::Dossier_de_travail dossier;
+    test::ecrire("perso", "2\r\nMAISON\r\nPOMMES\r\n");
+    Perso_editeur perso;
+    Lire_perso(perso);
+    QCOMPARE(Ajouter_mot(perso, "JARDINS"), Ajout::Fait);
+    test::ecrire("perso", "2\nMAISON\nPOMMES\n\xC3\xA9l\xC3\xA9phant\ncerise\n");
+    QVERIFY(Ecrire_perso(perso));
+    QVERIFY(test::garde_tout({"MAISON", "POMMES", "\xC3\xA9l\xC3\xA9phant", "cerise"}, {"JARDINS"},
+                             test::lire("perso")));
+  }
+
+  // A file deleted while the editor is open is written again from the
+  // editor's lists; one that became unreadable is left as it is.
+  void fichierDisparuOuAbimeAvantLaSauvegarde() {
+    test::Dossier_de_travail dossier;
+    test::ecrire("perso", "1\r\nMAISON\r\n");
+    Perso_editeur perso;
+    Lire_perso(perso);
+    Ajouter_mot(perso, "JARDIN");
+    QFile::remove("perso");
+    QVERIFY(Ecrire_perso(perso));
+    QCOMPARE(test::lire("perso"), QByteArray("2\r\nMAISON\r\nJARDIN\r\n"));
+    Ajouter_mot(perso, "BALLON");
+    test::ecrire("perso", "trois\r\nMAISON\r\n");
+    QCOMPARE(erreur_de([&] { Ecrire_perso(perso); }), QString("Saisie numérique incorrecte"));
+    QCOMPARE(test::lire("perso"), QByteArray("trois\r\nMAISON\r\n"));
   }
 
   // Every reader of the file takes a mark in front of the count; the
@@ -275,36 +373,29 @@ private slots:
   void marqueDOrdreDansLesTroisLecteurs() {
     test::Dossier_de_travail dossier;
     test::ecrire("perso", "\xEF\xBB\xBF" "3\r\nMAISON\r\nJARDINS\r\nBALLON\r\n");
-    auto comptes = Compter_perso();
-    QCOMPARE(comptes, (std::array<int32_t, 3>{2, 1, 0}));
-    auto table = std::make_unique<Table_mots_t>();
-    QCOMPARE(Charger_perso(*table), 3);
-    QCOMPARE(QString::fromStdString(table->mots[Nombre_mots_integres]), QString("MAISON"));
-    auto listes = std::make_unique<Listes_perso_t>();
-    int32_t total = 0;
-    QVERIFY(!Lire_perso(*listes, total));
-    QCOMPARE(total, 3);
-    Ecrire_perso(*listes, total);
-    QCOMPARE(test::lire("perso"), QByteArray("3\r\nMAISON\r\nBALLON\r\nJARDINS\r\n"));
+    QCOMPARE(mots_du_jeu(Lire_mots_perso()), (QStringList{"MAISON", "BALLON", "JARDINS"}));
+    Perso_editeur perso;
+    QVERIFY(!Lire_perso(perso));
+    QCOMPARE(perso.total(), 3);
+    Ajouter_mot(perso, "QUILLES");
+    Ecrire_perso(perso);
+    QCOMPARE(test::lire("perso"), QByteArray("4\r\nMAISON\r\nBALLON\r\nJARDINS\r\nQUILLES\r\n"));
   }
 
-  // A read that fails part-way leaves the editor's lists empty and its total
-  // 0, never words in the lists behind a total of 0.
+  // A read that fails part-way leaves the editor's dictionary empty, never
+  // some of the words.
   void lectureCoupeeLaisseLesListesVides() {
     test::Dossier_de_travail dossier;
-    test::ecrire("perso", fichier_de(20000));  // 160 kB: more than one read
+    test::ecrire("perso", fichier_des(mots_differents(20000, 6)));  // 160 kB: more than one read
     Definir_crochet_lecture([](std::size_t deja_lus) { return deja_lus > 0 ? EIO : 0; });
-    auto listes = std::make_unique<Listes_perso_t>();
-    int32_t total = 0;
-    const QString e = erreur_de([&] { Lire_perso(*listes, total); });
+    Perso_editeur perso;
+    const QString e = erreur_de([&] { Lire_perso(perso); });
     Definir_crochet_lecture(nullptr);
     QCOMPARE(e, QString("Erreur E/S 5"));
-    QCOMPARE(listes->comptes, (std::array<int32_t, 3>{0, 0, 0}));
-    QCOMPARE(total, 0);
-    QVERIFY(listes->mot(6, 1).empty());
+    QCOMPARE(perso.lignes(), 0);
     // Read whole, the same file fills the list.
-    QVERIFY(!Lire_perso(*listes, total));
-    QCOMPARE(listes->compte(6), Mots_par_liste_max);
+    QVERIFY(!Lire_perso(perso));
+    QCOMPARE(perso.compte(6), Mots_par_liste_max);
   }
 
   void motDuJeu_data() {
@@ -322,12 +413,14 @@ private slots:
     QTest::newRow("dots") << QByteArray("M.....") << QByteArray();
     QTest::newRow("digit") << QByteArray("MAIS0N") << QByteArray();
     QTest::newRow("blank inside") << QByteArray("MAI SON") << QByteArray();
-    QTest::newRow("trailing blank") << QByteArray("MAISON ") << QByteArray();
+    QTest::newRow("blanks around") << QByteArray(" MAISON\t") << QByteArray("MAISON");
     QTest::newRow("hyphen") << QByteArray("PORTE-A") << QByteArray();
     QTest::newRow("LF inside") << QByteArray("MAI\nSON") << QByteArray();
     QTest::newRow("letter of no French word") << QByteArray("\xC3\x9E" "ORSEN") << QByteArray();
     QTest::newRow("other script") << QByteArray("\xD0\x9C\xD0\x90\xD0\x98") << QByteArray();
     QTest::newRow("broken UTF-8 read byte by byte") << QByteArray("\xC3" "COLES") << QByteArray("ACOLES");
+    QTest::newRow("grave A") << QByteArray("D\xC3\x89J\xC3\x80VU") << QByteArray("DEJAVU");
+    QTest::newRow("valid UTF-8, then a byte that is not") << QByteArray("\xC3\x8ATRES\xC9") << QByteArray("ASTRESE");
     QTest::newRow("empty") << QByteArray() << QByteArray();
   }
   void motDuJeu() {
@@ -336,25 +429,23 @@ private slots:
     QCOMPARE(QByteArray::fromStdString(Mot_du_jeu(std::string_view(mot.constData(), mot.size()))), jeu);
   }
 
-  // The count and the pool take the same words: accents folded, and nothing
-  // the entry cannot type.
-  void compteEtPiocheSansMotsIntapables() {
-    test::Dossier_de_travail dossier;
-    test::ecrire("perso", "7\r\n\xC9" "COLES\r\n\xC3\x89" "COLIER\r\nM.....\r\nMAIS0N\r\nMAI SON\r\nfraise\r\nJARDINS\r\n");
-    QCOMPARE(Compter_perso(), (std::array<int32_t, 3>{2, 2, 0}));
-    auto table = std::make_unique<Table_mots_t>();
-    QCOMPARE(Charger_perso(*table), 7);
-    QStringList mots;
-    for (int k = 0; k < 7; ++k) mots << QString::fromStdString(table->mots[Nombre_mots_integres + k]);
-    QCOMPARE(mots, (QStringList{"ECOLES", "ECOLIER", "", "", "", "FRAISE", "JARDINS"}));
-  }
-
   void persoEstUnDossier() {
     test::Dossier_de_travail dossier;
     QDir().mkdir("perso");
-    QCOMPARE(erreur_de([] { Compter_perso(); }), QString("Erreur E/S 21"));
-    auto listes = std::make_unique<Listes_perso_t>();
-    QCOMPARE(erreur_de([&] { Ecrire_perso(*listes, 0); }), QString("Erreur E/S 21"));
+    QCOMPARE(erreur_de([] { Lire_mots_perso(); }), QString("Erreur E/S 21"));
+    Perso_editeur perso;
+    QCOMPARE(erreur_de([&] { Lire_perso(perso); }), QString("Erreur E/S 21"));
+  }
+
+  // A pipe in place of the file would keep a reader waiting for ever: every
+  // reader refuses it at once.
+  void persoEstUnTube() {
+    test::Dossier_de_travail dossier;
+    QCOMPARE(::mkfifo("perso", 0644), 0);
+    QCOMPARE(erreur_de([] { Lire_mots_perso(); }), QString("Accès au fichier refusé"));
+    Perso_editeur perso;
+    QCOMPARE(erreur_de([&] { Lire_perso(perso); }), QString("Accès au fichier refusé"));
+    QCOMPARE(erreur_de([] { Lire_mots_perso("/dev/zero"); }), QString("Accès au fichier refusé"));
   }
 };
 
