@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/formes.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QtMath>
 
 #include <algorithm>
 #include <vector>
@@ -44,9 +46,29 @@ void Fenetre_outil(QWidget* w, const QString& titre, QPoint place, QSize client)
   w->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   w->setWindowTitle(titre);
   w->setFixedSize(client);
+  QScreen* ecran = QGuiApplication::screenAt(QCursor::pos());
+  if (!ecran) ecran = QGuiApplication::primaryScreen();
+  if (ecran) {
+    // The window manager's frame is not known before the window shows: room
+    // for a title bar of 40 screen pixels and borders of 4.
+    const qreal r = ecran->devicePixelRatio();
+    const int barre = qCeil(40 / r), bord = qCeil(4 / r);
+    place = Place_outil(ecran->availableGeometry(), place, client, {bord, barre, bord, bord});
+  }
   // move() places the frame; without a window manager frame and client
   // area are one.
   w->move(place);
+}
+
+QPoint Place_outil(const QRect& zone, QPoint place, QSize client, const QMargins& cadre) {
+  auto axe = [](int debut, int taille, int boite, int p, int longueur) {
+    const int v = debut + (taille - boite) / 2 + p;
+    // On a screen of the game's own size the window keeps its old place.
+    if (taille == boite) return v;
+    return std::max(debut, std::min(v, debut + taille - longueur));
+  };
+  return {axe(zone.x(), zone.width(), 800, place.x(), client.width() + cadre.left() + cadre.right()),
+          axe(zone.y(), zone.height(), 600, place.y(), client.height() + cadre.top() + cadre.bottom())};
 }
 
 void Forme::En_fenetre_outil(const QString& titre, QPoint place, QSize client) {

@@ -7,8 +7,17 @@
 
 // Makes w a tool window: small caption, no title-bar buttons, on top of the
 // others. Its outer frame is placed at place, as the old toolkit placed a
-// window, and its client area has the given size.
+// window, and its client area has the given size. The place is one on the
+// game's 800 x 600 screen: on a larger monitor (the one under the pointer)
+// that screen stands centred in what the panels leave free (Place_outil).
 void Fenetre_outil(QWidget* w, const QString& titre, QPoint place, QSize client);
+
+// Where the frame of a window whose place is given on the 800 x 600 screen
+// goes in zone: at that place in an 800 x 600 box centred in the zone. On
+// any other zone than one of exactly 800 x 600, a window that would run out
+// of the zone, its frame included, is moved back inside it; one larger than
+// the zone keeps its top and left edges (the title bar) in.
+QPoint Place_outil(const QRect& zone, QPoint place, QSize client, const QMargins& cadre);
 
 class Forme : public QWidget {
   Q_OBJECT

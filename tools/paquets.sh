@@ -13,11 +13,14 @@ KADRO_PAQUETS_JEU=(
   xserver-xephyr x11-utils
 )
 # What the tests add: X servers and tools to drive and photograph the real
-# programs, the fuzzers' compiler and runtime, chattr for unwritable files,
-# the menu entries' checker, and the French dictionaries that the word list is
-# checked against.
+# programs, the desktops the launcher is tried on (a window manager, a
+# Wayland compositor with XWayland and Qt's Wayland plugin, Python for the
+# launcher to find the pointer), the fuzzers' compiler and runtime, chattr
+# for unwritable files, the menu entries' checker, and the French
+# dictionaries that the word list is checked against.
 KADRO_PAQUETS_TESTS=(
   xvfb xauth xdotool x11-apps imagemagick
+  openbox weston xwayland qt6-wayland python3
   e2fsprogs desktop-file-utils
   clang libclang-rt-14-dev
   hunspell hunspell-fr-classical wfrench

@@ -11,9 +11,17 @@ HARNAIS_XVFB=""
 HARNAIS_PID=""
 HARNAIS_CODE=""
 HARNAIS_NUMERO=0
+# What else a script started (a desktop's server, its window manager, a
+# compositor): ended last first when the script ends.
+HARNAIS_AUTRES=()
 
 harnais_nettoyer() {
   if [ -n "$HARNAIS_PID" ] && kill -0 "$HARNAIS_PID" 2>/dev/null; then kill "$HARNAIS_PID" 2>/dev/null || true; fi
+  local i
+  for ((i = ${#HARNAIS_AUTRES[@]} - 1; i >= 0; i--)); do
+    kill "${HARNAIS_AUTRES[$i]}" 2>/dev/null || true
+    wait "${HARNAIS_AUTRES[$i]}" 2>/dev/null || true
+  done
   if [ -n "$HARNAIS_XVFB" ]; then
     kill "$HARNAIS_XVFB" 2>/dev/null || true
     # A server still dying would meet the next run's.
@@ -215,3 +223,129 @@ couleur_est() {
 
 # taper TEXT: keys typed into the window that has the keyboard.
 taper() { xdotool type --delay 60 "$1"; }
+
+# --- Desktops of several monitors, and the launcher on them ---
+
+# demarrer_bureau ARG...: on the Xvfb, a desktop whose monitors are the
+# Xinerama heads of a nested X server (ARG: Xephyr's "-screen WxH", and
+# "-origin X,Y" before a screen that does not follow on to the right), with
+# openbox managing it. DISPLAY then names that desktop.
+demarrer_bureau() {
+  local essai n i pid
+  for essai in 1 2 3 4 5; do
+    n=$(( 200 + RANDOM % 300 ))
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xephyr ":$n" +xinerama "$@" -nolisten tcp -noreset >"$HARNAIS_ETAT/bureau.log" 2>&1 &
+    pid=$!
+    for i in $(seq 100); do
+      kill -0 "$pid" 2>/dev/null || break
+      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+        HARNAIS_AUTRES+=("$pid")
+        export DISPLAY=":$n"
+        demarrer_openbox
+        return
+      fi
+      sleep 0.1
+    done
+    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+  done
+  cat "$HARNAIS_ETAT/bureau.log" >&2
+  return 1
+}
+
+# demarrer_openbox: openbox manages DISPLAY and has published its work area.
+demarrer_openbox() {
+  local i
+  openbox >"$HARNAIS_ETAT/openbox.log" 2>&1 &
+  HARNAIS_AUTRES+=("$!")
+  for i in $(seq 100); do
+    xprop -root _NET_WORKAREA 2>/dev/null | grep -q ' = ' && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# tete N: "W H X Y" of head N (from 0) of DISPLAY, or of its whole screen
+# when it reports no head.
+tete() {
+  local t
+  t=$(xdpyinfo -ext XINERAMA 2>/dev/null | awk -v n="$1" '$1 == "head" && $2 == "#" n ":" {
+        split($3, t, "x"); split($5, o, ","); print t[1], t[2], o[1], o[2] }')
+  [ -n "$t" ] || t=$(xdpyinfo | awk '/dimensions:/ && !vu { split($2, t, "x"); print t[1], t[2], 0, 0; vu = 1 }')
+  echo "$t"
+}
+
+# cadre REGEX: "X Y W H" of the visible window whose title matches, frame
+# included (the window manager's _NET_FRAME_EXTENTS around its client area).
+cadre() {
+  local id x y l h g d hb bas
+  id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+  [ -n "$id" ] || return 1
+  read -r x y l h < <(xwininfo -id "$id" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+                                              /Width:/ { l = $2 } /Height:/ { h = $2 } END { print x, y, l, h }')
+  read -r g d hb bas < <(xprop -id "$id" _NET_FRAME_EXTENTS | awk -F' = ' 'NF == 2 { gsub(",", ""); print $2 }'; echo)
+  echo "$((x - ${g:-0})) $((y - ${hb:-0})) $((l + ${g:-0} + ${d:-0})) $((h + ${hb:-0} + ${bas:-0}))"
+}
+
+# sur_la_tete REGEX N: the window whose title matches lies wholly on head N.
+sur_la_tete() {
+  local x y l h tl th tx ty
+  read -r x y l h < <(cadre "$1"; echo)
+  read -r tl th tx ty < <(tete "$2")
+  echo "  window ${l}x${h}+${x}+${y}, head $2 ${tl}x${th}+${tx}+${ty}" >&2
+  [ -n "$x" ] && [ "$x" -ge "$tx" ] && [ "$y" -ge "$ty" ] &&
+    [ $((x + l)) -le $((tx + tl)) ] && [ $((y + h)) -le $((ty + th)) ]
+}
+
+# lancer_par_le_lanceur PROGRAM [VAR=VALUE...]: a program of the folder
+# started by tools/lancer.sh with these variables (KADRO_ECHELLE only if
+# given), its messages in HARNAIS_ETAT/lanceur.log.
+lancer_par_le_lanceur() {
+  local programme="$1"; shift
+  HARNAIS_CODE=""
+  env -u KADRO_ECHELLE SDL_AUDIODRIVER=dummy "$@" "$HARNAIS_SOURCES/tools/lancer.sh" "$HARNAIS_DOSSIER/$programme" \
+    >"$HARNAIS_ETAT/lanceur.log" 2>&1 &
+  HARNAIS_PID=$!
+}
+
+# imbrique_ouvert: the launcher has said which nested display it opened, and
+# that display answers; HARNAIS_IMBRIQUE names it.
+imbrique_ouvert() {
+  local i
+  for i in $(seq 100); do
+    HARNAIS_IMBRIQUE=$(sed -n 's/^KADRO on display \(:[0-9]*\),.*/\1/p' "$HARNAIS_ETAT/lanceur.log")
+    [ -n "$HARNAIS_IMBRIQUE" ] && DISPLAY="$HARNAIS_IMBRIQUE" xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# titre_imbrique: the title screen shows in the nested display, the splash gone.
+titre_imbrique() {
+  local i
+  for i in $(seq 300); do
+    DISPLAY="$HARNAIS_IMBRIQUE" xdotool search --onlyvisible --name '^KADRO$' >/dev/null 2>&1 &&
+      ! DISPLAY="$HARNAIS_IMBRIQUE" xdotool search --onlyvisible --name '^FSplash$' >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# quitter_imbrique K: a click on Quitter, drawn K times larger in the nested
+# display. The display goes away with the game, under xdotool's feet.
+quitter_imbrique() {
+  DISPLAY="$HARNAIS_IMBRIQUE" xdotool mousemove "$(awk -v k="$1" 'BEGIN { print int(48 * k) }')" \
+    "$(awk -v k="$1" 'BEGIN { print int(527 * k) }')" click 1 2>/dev/null
+  true
+}
+
+# centree_sur_la_tete REGEX N: the window whose title matches has its centre
+# within 20 pixels of head N's centre (its title bar may push it up a little).
+centree_sur_la_tete() {
+  local x y l h tl th tx ty
+  read -r x y l h < <(cadre "$1"; echo)
+  read -r tl th tx ty < <(tete "$2")
+  [ -n "$x" ] || return 1
+  awk -v a=$((2 * x + l)) -v b=$((2 * tx + tl)) -v c=$((2 * y + h)) -v d=$((2 * ty + th)) \
+    'BEGIN { exit !((a - b) ^ 2 <= 1600 && (c - d) ^ 2 <= 1600) }'
+}

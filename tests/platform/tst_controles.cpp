@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controls of the windows: a click is a press and a release of the left
-// button on the same control, and a disabled picture keeps its look.
+// button on the same control, and a disabled picture keeps its look; and
+// where a tool window goes on monitors of every size.
 
 #include "platform/controles.h"
+#include "platform/formes.h"
 #include "platform/plateforme.h"
 
 #include <QSignalSpy>
@@ -94,6 +96,34 @@ private slots:
              QRect(QPoint(8, 122) + origine, QSize(81, 7)));
     QCOMPARE(Libelle(panneau, "L", {5, 6}, Qt::white, Arial(11), "x")->pos(), QPoint(5, 6) + origine);
     QCOMPARE(Image(panneau, "I", {37, 16, 25, 25}, {})->geometry(), QRect(QPoint(37, 16) + origine, QSize(25, 25)));
+  }
+
+  // The editor's window (client 686 x 503 at 46,104 on the 800 x 600 screen),
+  // its frame counted as a title bar of 40 and borders of 4, or of 20 and 2
+  // where Qt draws twice as large.
+  void placeOutil_data() {
+    QTest::addColumn<QRect>("zone");
+    QTest::addColumn<QMargins>("cadre");
+    QTest::addColumn<QPoint>("attendu");
+    const QMargins cadre1(4, 40, 4, 4), cadre2(2, 20, 2, 2);
+    // The game's own screen: the place it always had, even running 7 pixels out.
+    QTest::newRow("800x600") << QRect(0, 0, 800, 600) << cadre1 << QPoint(46, 104);
+    QTest::newRow("1024x768") << QRect(0, 0, 1024, 768) << cadre1 << QPoint(158, 188);
+    QTest::newRow("second monitor") << QRect(1366, 0, 1920, 1080) << cadre1 << QPoint(1972, 344);
+    QTest::newRow("lower monitor") << QRect(0, 1080, 1920, 1080) << cadre1 << QPoint(606, 1424);
+    // The box fits, the window would not: it moves up just enough.
+    QTest::newRow("900x620") << QRect(0, 0, 900, 620) << cadre1 << QPoint(96, 73);
+    QTest::newRow("800x600 under a panel") << QRect(0, 30, 800, 570) << cadre1 << QPoint(46, 53);
+    QTest::newRow("1920x1080 at 2") << QRect(0, 0, 960, 540) << cadre2 << QPoint(126, 15);
+    // Too large: the title bar and the top left corner stay on the monitor.
+    QTest::newRow("1920x1080 at 3") << QRect(0, 0, 640, 360) << cadre1 << QPoint(0, 0);
+    QTest::newRow("too large, second monitor") << QRect(1366, 0, 640, 360) << cadre1 << QPoint(1366, 0);
+  }
+  void placeOutil() {
+    QFETCH(QRect, zone);
+    QFETCH(QMargins, cadre);
+    QFETCH(QPoint, attendu);
+    QCOMPARE(Place_outil(zone, {46, 104}, {686, 503}, cadre), attendu);
   }
 };
 

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Editeur at KADRO_ECHELLE=2 on a 1920 x 1080 desktop with openbox: its
+# 1372 x 1006 window lies wholly on the screen, title bar included, and its
+# exit picture, clicked at its doubled place, ends it with code 0.
+# Usage: bash e2e_editeur_echelle.sh BIN_DIR
+set -u
+source "$(dirname "$0")/harnais.sh"
+BIN="${1:?bin dir}"
+TITRE='^Dictionnaire Personnel KADRO$'
+taille_client() { xdotool search --onlyvisible --name "$TITRE" getwindowgeometry | grep -q "Geometry: $1$"; }
+# The exit picture's centre is at 488,468 of the window's client area.
+cliquer_sortie() {
+  local id x y
+  id=$(xdotool search --onlyvisible --name "$TITRE" | head -n 1)
+  read -r x y < <(xwininfo -id "$id" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { print x, $4 }')
+  cliquer $((x + 2 * 488)) $((y + 2 * 468))
+}
+
+etape "the programs in a fresh folder" preparer_dossier "$BIN"
+etape "a personal file of two words" ecrire_perso MAISON POMMIER
+etape "a 1920x1080 X server" demarrer_affichage 1920x1080
+etape "openbox manages it" demarrer_openbox
+lancer_par_le_lanceur editeur KADRO_ECHELLE=2
+etape "the editor's window shows" attendre_fenetre "$TITRE" 20
+etape "it is twice as large" taille_client 1372x1006
+etape "it lies wholly on the screen" sur_la_tete "$TITRE" 0
+etape "the exit picture clicked at its doubled place" cliquer_sortie
+etape "the launcher ends with the editor, code 0" attendre_fin 10 0
