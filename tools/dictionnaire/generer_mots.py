@@ -331,8 +331,7 @@ class Mot:
         self.occurrences = 0       # uses of the lemma in the dictionaries
         self.score = 0.0
         self.grossier = False
-        self.participe = False     # a reading as a form of a verb
-        self.lectures = set()      # (lemma in A-Z, verb reading) of each
+        self.lectures = set()      # (lemma in A-Z, is a verb) of each reading
 
 
 def capitale(mot):
@@ -427,8 +426,6 @@ def choisir(sources):
         for l in lectures:
             mot.lemmes.add(l.lemme)
             mot.lectures.add((sans_accents(l.lemme) or "", l.verbale()))
-            if l.verbale():
-                mot.participe = True
             if l.lemme == orthographe:
                 mot.forme_de_base = True
             elif (l.is_ & {"pl", "fem"}) and not l.verbale() \
