@@ -93,7 +93,44 @@ struct Lecture
                                             "cond", "spre", "simp", "impe"};
         return po.intersects(temps);
     }
+
+    // A reading as a form of a verb (infinitive, participle, tense): its tag
+    // names the verb's group, v1, v2 or v3.
+    bool verbale() const
+    {
+        for (const QString &tag : po)
+            if (tag.size() > 1 && tag[0] == QLatin1Char('v') && tag[1].isDigit())
+                return true;
+        return false;
+    }
 };
+
+// The decisions of the generator's decisions.txt: sign by word (A-Z), and
+// by verb for the entries written VERB/v.
+struct Decisions
+{
+    QHash<QString, QChar> mots;
+    QHash<QString, QChar> verbes;
+};
+
+Decisions lireDecisions()
+{
+    Decisions decisions;
+    QFile fichier(QString::fromUtf8(KADRO_SOURCE_DIR) + "/tools/dictionnaire/decisions.txt");
+    if (!fichier.open(QIODevice::ReadOnly | QIODevice::Text))
+        return decisions;
+    for (const QString &ligne : QString::fromUtf8(fichier.readAll()).split('\n')) {
+        const QStringList champs = ligne.section('#', 0, 0).split(' ', Qt::SkipEmptyParts);
+        if (champs.size() < 2 || champs[0].size() != 1)
+            continue;
+        QString mot = champs[1];
+        if (mot.endsWith(QLatin1String("/v")))
+            decisions.verbes.insert(mot.chopped(2), champs[0][0]);
+        else
+            decisions.mots.insert(mot, champs[0][0]);
+    }
+    return decisions;
+}
 
 // `hunspell -d fr -m` over many spellings in one run: spelling -> readings. A
 // spelling the dictionary does not accept has none.
@@ -152,11 +189,21 @@ private slots:
     void motsEssentielsCourants();
     void courantsPasSeulementConjugues();
     void aucunMotGrossier();
+    void lemmePlanteSansAucuneForme_data();
+    void lemmePlanteSansAucuneForme();
+    void motsDeLaLigneFamilialeAbsents_data();
+    void motsDeLaLigneFamilialeAbsents();
+    void motsOrdinairesGardes_data();
+    void motsOrdinairesGardes();
+    void decisionsParLemme();
 
 private:
     // Spellings of the listed words (wfrench, with their ligatures) and their
     // readings by hunspell, read once for the checks that need them.
     bool lireMorphologie();
+    // Listed words with a reading as a word (not a finite verb form) of one
+    // of these lemmas: the forms a lemma of grossiers.txt leaves out.
+    QStringList formesDesLemmes(const QSet<QString> &lemmes) const;
     QHash<QString, QStringList> m_orthographes;
     QHash<QString, QList<Lecture>> m_lectures;
     bool m_morphologieLue = false;
@@ -417,29 +464,158 @@ void TestDictionnaire::courantsPasSeulementConjugues()
     QVERIFY2(fautifs.isEmpty(), qPrintable("only conjugated: " + fautifs.join(' ')));
 }
 
+QStringList TestDictionnaire::formesDesLemmes(const QSet<QString> &lemmes) const
+{
+    QStringList formes;
+    for (const auto &[mot, categorie] : m_categories) {
+        const QString cle = QString::fromStdString(mot);
+        bool trouve = false;
+        for (const QString &orthographe : m_orthographes.value(cle))
+            for (const Lecture &lecture : m_lectures.value(orthographe))
+                trouve = trouve || (!lecture.finie() && lemmes.contains(lecture.lemme));
+        if (trouve)
+            formes << cle;
+    }
+    return formes;
+}
+
 void TestDictionnaire::aucunMotGrossier()
 {
-    // The project's list of slurs and vulgar words holds lemmas: no listed
-    // word may be one of them or any inflection of one.
+    // The project's list of words a family would not accept holds lemmas: no
+    // listed word may be one of them, nor have a reading as a word (noun,
+    // adjective, infinitive, participle) of one of them, in any gender or
+    // number. A finite verb form does not count: VIOLENT is also "they
+    // violate", but first of all an adjective.
     QVERIFY2(lireMorphologie(), "needs hunspell, hunspell-fr-classical and wfrench");
     const QStringList grossiers = lireListe("grossiers.txt");
     QVERIFY2(!grossiers.isEmpty(), "tools/dictionnaire/grossiers.txt is missing or empty");
-    const QSet<QString> lemmes(grossiers.begin(), grossiers.end());
-    QSet<QString> formes;
+    QStringList trouves = formesDesLemmes(QSet<QString>(grossiers.begin(), grossiers.end()));
     for (const QString &lemme : grossiers)
-        formes.insert(sansAccents(lemme));
+        if (m_categories.count(sansAccents(lemme).toStdString()) && !trouves.contains(sansAccents(lemme)))
+            trouves << sansAccents(lemme);
+    QVERIFY2(trouves.isEmpty(), qPrintable("offensive: " + trouves.join(' ')));
+}
 
-    QStringList trouves;
+void TestDictionnaire::lemmePlanteSansAucuneForme_data()
+{
+    QTest::addColumn<QString>("lemme");
+    QTest::addColumn<QStringList>("formes");
+    QTest::addColumn<QStringList>("voisins");
+
+    // A lemma planted in the check above must catch all its listed forms,
+    // the participles in every gender and number and a spelling that is also
+    // a conjugated form (CHANTE, chanté), and nothing of a neighbouring lemma.
+    QTest::newRow("chanter") << QStringLiteral("chanter")
+                             << QStringList{"CHANTER", "CHANTE", "CHANTES", "CHANTEE", "CHANTEES",
+                                            "CHANTANT"}
+                             << QStringList{"CHANTS", "CHANTEUR", "CHANTAGE", "CHANTRE"};
+    QTest::newRow("violent") << QStringLiteral("violent")
+                             << QStringList{"VIOLENT", "VIOLENTE", "VIOLENTS"}
+                             << QStringList{"VIOLENCE", "VIOLET", "VIOLETTE"};
+    QTest::newRow("pelote") << QStringLiteral("pelote") << QStringList{"PELOTE", "PELOTES"}
+                            << QStringList{"PELOTON"};
+}
+
+void TestDictionnaire::lemmePlanteSansAucuneForme()
+{
+    QFETCH(QString, lemme);
+    QFETCH(QStringList, formes);
+    QFETCH(QStringList, voisins);
+    QVERIFY2(lireMorphologie(), "needs hunspell, hunspell-fr-classical and wfrench");
+
+    const QStringList trouves = formesDesLemmes({lemme});
+    for (const QString &forme : formes) {
+        QVERIFY2(m_categories.count(forme.toStdString()), qPrintable(forme + " is not listed"));
+        QVERIFY2(trouves.contains(forme), qPrintable(forme + " escapes " + lemme));
+    }
+    for (const QString &voisin : voisins)
+        QVERIFY2(!trouves.contains(voisin), qPrintable(voisin + " taken for " + lemme));
+}
+
+void TestDictionnaire::motsDeLaLigneFamilialeAbsents_data()
+{
+    QTest::addColumn<QString>("mot");
+
+    // Sexual acts and organs, rape, slurs, vulgar slang, pejoratives for a
+    // group: the line the README draws, in every form.
+    const char *const mots[] = {
+        "VIOLER", "VIOLEE", "VIOLEES", "VIOLANT", "VIOLEUR", "EROTIQUE", "EROTISME", "SPERME",
+        "ORGASME", "VAGINAL", "COITER", "COITANT", "COPULER", "INCESTE", "TAPETTE", "MONGOL",
+        "MONGOLE", "BOUSEUX", "NABOTS", "RACAILLE", "SALIGAUD", "DECONNER", "BAISEE", "BAISANT",
+        "BAISES", "PELOTER", "PELOTEE", "GLANDER", "GLANDANT",
+    };
+    for (const char *mot : mots)
+        QTest::newRow(mot) << QString::fromLatin1(mot);
+}
+
+void TestDictionnaire::motsDeLaLigneFamilialeAbsents()
+{
+    QFETCH(QString, mot);
+    QVERIFY(m_categories.find(mot.toStdString()) == m_categories.end());
+}
+
+void TestDictionnaire::motsOrdinairesGardes_data()
+{
+    QTest::addColumn<QString>("mot");
+
+    // Words whose first sense is ordinary stay: the kiss, the pedal, the she-cat,
+    // the mussels, the ball of wool, the gland; and the words that only share a
+    // spelling with a conjugated form of a verb left out (VIOLENT).
+    const char *const mots[] = {
+        "BAISER", "BAISERS", "PEDALE", "CHATTE", "MOULES", "CULOTTE", "SEXUEL", "VIOLENT",
+        "VIOLENCE", "VIOLET", "PELOTE", "GLANDE", "BANDER",
+    };
+    for (const char *mot : mots)
+        QTest::newRow(mot) << QString::fromLatin1(mot);
+}
+
+void TestDictionnaire::motsOrdinairesGardes()
+{
+    QFETCH(QString, mot);
+    QVERIFY2(m_categories.find(mot.toStdString()) != m_categories.end(), "missing from the list");
+}
+
+void TestDictionnaire::decisionsParLemme()
+{
+    // A decision of decisions.txt acts on its word and on its lemma: a word
+    // whose every reading as a word is of lemmas left out ('-') is not
+    // listed, and one whose every reading is of lemmas kept out of the common
+    // words ('=') is not common. VERB/v decides the verb readings only. A
+    // decision on the word itself comes first.
+    QVERIFY2(lireMorphologie(), "needs hunspell, hunspell-fr-classical and wfrench");
+    const Decisions decisions = lireDecisions();
+    QVERIFY2(!decisions.mots.isEmpty(), "tools/dictionnaire/decisions.txt is missing or empty");
+
+    QStringList sortis, relegues;
     for (const auto &[mot, categorie] : m_categories) {
         const QString cle = QString::fromStdString(mot);
-        bool grossier = formes.contains(cle);
-        for (const QString &orthographe : m_orthographes.value(cle))
-            for (const Lecture &lecture : m_lectures.value(orthographe))
-                grossier = grossier || lemmes.contains(lecture.lemme);
-        if (grossier)
-            trouves << cle;
+        QChar signe = decisions.mots.value(cle);
+        if (signe.isNull()) {
+            QSet<QChar> signes;
+            bool libre = false;
+            for (const QString &orthographe : m_orthographes.value(cle))
+                for (const Lecture &lecture : m_lectures.value(orthographe)) {
+                    if (lecture.finie())
+                        continue;
+                    const QString cleLemme = sansAccents(lecture.lemme);
+                    QChar signeLemme = decisions.mots.value(cleLemme);
+                    if (signeLemme.isNull() && lecture.verbale())
+                        signeLemme = decisions.verbes.value(cleLemme);
+                    if (signeLemme == QLatin1Char('-') || signeLemme == QLatin1Char('='))
+                        signes.insert(signeLemme);
+                    else
+                        libre = true;
+                }
+            if (!libre && !signes.isEmpty())
+                signe = signes.contains(QLatin1Char('-')) ? QLatin1Char('-') : QLatin1Char('=');
+        }
+        if (signe == QLatin1Char('-'))
+            sortis << cle;
+        else if (signe == QLatin1Char('=') && categorie == 0)
+            relegues << cle;
     }
-    QVERIFY2(trouves.isEmpty(), qPrintable("offensive: " + trouves.join(' ')));
+    QVERIFY2(sortis.isEmpty(), qPrintable("left out, yet listed: " + sortis.join(' ')));
+    QVERIFY2(relegues.isEmpty(), qPrintable("less common at most, yet common: " + relegues.join(' ')));
 }
 
 QTEST_APPLESS_MAIN(TestDictionnaire)

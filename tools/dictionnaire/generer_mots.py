@@ -127,20 +127,27 @@ def lire_liste(nom):
 
 
 def lire_decisions():
-    """The outcome of reading the list: {WORD: sign}. '-' leaves a word out,
-    '=' keeps it out of the common words, '+' makes it a common word."""
-    decisions = {}
+    """The outcome of reading the list: ({WORD: sign}, {VERB: sign}). '-'
+    leaves a word out, '=' keeps it out of the common words, '+' makes it a
+    common word. A word written VERB/v names only the verb of a lemma that is
+    also a noun (BAISER/v: the verb, not the kiss)."""
+    decisions, verbes = {}, {}
     with open(os.path.join(ICI, "decisions.txt"), encoding="utf-8") as f:
         for numero, ligne in enumerate(f, 1):
             ligne = ligne.split("#", 1)[0].strip()
             if not ligne:
                 continue
             champs = ligne.split(None, 2)
+            mot = champs[1] if len(champs) > 1 else ""
+            table = decisions
+            if mot.endswith("/v"):
+                mot, table = mot[:-2], verbes
             if (len(champs) < 3 or champs[0] not in "-=+"
-                    or sans_accents(champs[1]) != champs[1]):
+                    or sans_accents(mot) != mot or mot in table
+                    or (table is verbes and champs[0] == "+")):
                 sys.exit("decisions.txt:%d: '%s'" % (numero, ligne))
-            decisions[champs[1]] = champs[0]
-    return decisions
+            table[mot] = champs[0]
+    return decisions, verbes
 
 
 # Morphology -----------------------------------------------------------------
@@ -288,7 +295,7 @@ class Sources:
         self.grossiers_projet = lire_liste("grossiers.txt")
         self.ordinaires = set(lire_liste("ordinaires.txt"))
         self.essentiels = lire_liste("essentiels.txt")
-        self.decisions = lire_decisions()
+        self.decisions, self.decisions_verbes = lire_decisions()
 
         # Everything hunspell has to read, in one batch; each spelling is
         # also read with a capital, to tell the words that are also names.
@@ -324,7 +331,7 @@ class Mot:
         self.occurrences = 0       # uses of the lemma in the dictionaries
         self.score = 0.0
         self.grossier = False
-        self.participe = False     # a reading as a form of a verb
+        self.lectures = set()      # (lemma in A-Z, is a verb) of each reading
 
 
 def capitale(mot):
@@ -387,9 +394,13 @@ def choisir(sources):
     freq_lemme = par_lemme(freq_st)
     wiki_lemme = par_lemme(freq_wiki)
 
-    # Offensive lemmas: the package's list and the project's, read by
-    # hunspell so that every inflection of them is caught. A word whose
-    # lemma is an ordinary word first of all stays.
+    # Words a family would not accept: the package's list and the project's
+    # (grossiers.txt), read by hunspell so that each entry stands for its
+    # lemmas. A word goes if any of its readings as a word (noun, adjective,
+    # infinitive, participle...) is of such a lemma: VIOLER takes VIOLÉE and
+    # VIOLANT with it, while VIOLENT, also "they rape" but first of all an
+    # adjective of its own lemma, stays. A lemma that is an ordinary word
+    # first of all stays (ordinaires.txt).
     grossiers, grossiers_az = set(), set()
     for mot in sources.grossiers_paquet + sources.grossiers_projet:
         lemmes = {l.lemme for l in sources.lectures.get(mot, [])
@@ -398,9 +409,9 @@ def choisir(sources):
             continue
         grossiers |= lemmes
         grossiers_az.add(sans_accents(mot))
-    # The project's own list holds lemmas chosen one by one: a spelling goes
-    # if any of its readings, even a conjugated one, is of such a lemma.
-    grossiers_projet = set(sources.grossiers_projet)
+    # The project's entries are lemmas even when hunspell reads the spelling
+    # otherwise too.
+    grossiers |= set(sources.grossiers_projet)
 
     mots = {}
     for orthographe in sorted(sources.orthographes):
@@ -410,13 +421,11 @@ def choisir(sources):
             continue
         mot = mots.setdefault(cle, Mot(cle))
         mot.orthographes.append(orthographe)
-        if cle in grossiers_az or any(l.lemme in grossiers_projet
-                                      for l in sources.lectures[orthographe]):
+        if cle in grossiers_az:
             mot.grossier = True
         for l in lectures:
             mot.lemmes.add(l.lemme)
-            if l.verbale():
-                mot.participe = True
+            mot.lectures.add((sans_accents(l.lemme) or "", l.verbale()))
             if l.lemme == orthographe:
                 mot.forme_de_base = True
             elif (l.is_ & {"pl", "fem"}) and not l.verbale() \
@@ -430,21 +439,22 @@ def choisir(sources):
         for l in lectures:
             mot.wiki = max(mot.wiki, wiki_lemme.get(l.lemme, 0.0))
 
-    # A decision on a lemma form holds for the forms of that lemma alone
-    # (- BOSTON also leaves out BOSTONS, but = VIANDER leaves VIANDE, which
-    # is also a noun, where it is); a decision on an inflected form holds
-    # for it alone, and so does a decision on a verb (a participle is often
-    # an adjective of its own: = SATANER, SATANÉ).
+    # A decision acts on its word and on its lemma: a word whose every
+    # reading is of decided lemmas takes their decision (- BOSTON also
+    # leaves out BOSTONS, - VIOLER its participles VIOLÉ, VIOLÉES,
+    # VIOLANT...), while a word with one more reading of its own stays as it
+    # is (= VIANDER leaves VIANDE, which is also a noun, where it is; = SATANER
+    # leaves SATANÉ only if hunspell gives it no adjective lemma). VERB/v
+    # decides only the verb readings of a lemma that is also a noun.
     def decision(mot):
         propre = sources.decisions.get(mot.cle)
-        if propre or mot.participe:
+        if propre:
             return propre
         signes = set()
-        for lemme in mot.lemmes:
-            cle_lemme = sans_accents(lemme)
-            signe = None
-            if cle_lemme in mots and mots[cle_lemme].forme_de_base:
-                signe = sources.decisions.get(cle_lemme)
+        for cle_lemme, verbale in mot.lectures:
+            signe = sources.decisions.get(cle_lemme)
+            if signe is None and verbale:
+                signe = sources.decisions_verbes.get(cle_lemme)
             if signe not in ("-", "="):
                 return None
             signes.add(signe)
