@@ -4,10 +4,10 @@
 #include "words/erreur_es.h"
 #include "words/fichier.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <memory>
-#include <unordered_set>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -32,6 +32,14 @@ public:
     int c = regarder();
     if (c != Fin) ++pos_;
     return c;
+  }
+  // The bytes from here to the next CR or LF, or to the end of what is
+  // buffered, and past them. Empty at a line end or at the end of the text.
+  std::string_view morceau_de_ligne() {
+    if (pos_ == donnees_.size() && !remplir()) return {};
+    const std::size_t debut = pos_;
+    while (pos_ < donnees_.size() && donnees_[pos_] != '\r' && donnees_[pos_] != '\n') ++pos_;
+    return donnees_.substr(debut, pos_ - debut);
   }
   // Skips the given bytes when the text goes on with them. Only for the
   // start of the text, where the first fill holds them whole.
@@ -108,20 +116,32 @@ Lecture_perso lire(Source& s, std::size_t longueur_max, const Recevoir_ligne& re
   std::string ligne;
   bool blanche = true;  // of the whole line, also past what is kept of it
   for (;;) {
-    const int c = s.lire();
-    if (c == Fin || fin_de_ligne(c)) {
-      if (!blanche) {
-        ++r.lignes;
-        recevoir(ligne);
+    // A line's bytes are taken a run at a time, up to its end.
+    if (std::string_view morceau = s.morceau_de_ligne(); !morceau.empty()) {
+      // Most runs are a word of a few letters: taken at once.
+      if (morceau.size() <= longueur_max - std::min(longueur_max, ligne.size()) &&
+          morceau.find(Fin_de_texte) == std::string_view::npos) {
+        blanche = blanche && std::all_of(morceau.begin(), morceau.end(),
+                                         [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
+        ligne.append(morceau);
+        continue;
       }
-      if (c == Fin) break;
-      ligne.clear();
-      blanche = true;
+      for (char c : morceau) {
+        if (c == Fin_de_texte) continue;
+        blanche = blanche && static_cast<unsigned char>(c) <= 0x20;
+        if (ligne.size() < longueur_max) ligne.push_back(c);
+        else if (!blanche) break;  // nothing more of this run is kept or changes the line
+      }
       continue;
     }
-    if (c == Fin_de_texte) continue;
-    blanche = blanche && c <= 0x20;
-    if (ligne.size() < longueur_max) ligne.push_back(static_cast<char>(c));
+    const int c = s.lire();
+    if (!blanche) {
+      ++r.lignes;
+      recevoir(ligne);
+    }
+    if (c == Fin) break;
+    ligne.clear();
+    blanche = true;
   }
   return r;
 }
@@ -241,16 +261,40 @@ void en_utf8(std::string& texte, char32_t l) {
   }
 }
 
+// The game words already taken, as numbers: 5 bits a letter and the
+// length. At most 10000 words of each length are ever taken, so a table of
+// 65536 places is never half full, and costs one allocation a read.
+class Mots_vus {
+public:
+  Mots_vus() : places_(std::size_t(1) << Bits, 0) {}
+  // False when the word was already taken.
+  bool prendre(const std::string& mot) {
+    std::uint64_t cle = mot.size();
+    for (char c : mot) cle = (cle << 5) | std::uint64_t(c - 'A' + 1);
+    std::size_t i = std::size_t((cle * 0x9E3779B97F4A7C15ULL) >> (64 - Bits));
+    for (;; i = (i + 1) & (places_.size() - 1)) {
+      if (places_[i] == cle) return false;
+      if (places_[i] == 0) {
+        places_[i] = cle;
+        return true;
+      }
+    }
+  }
+
+private:
+  static constexpr int Bits = 16;
+  std::vector<std::uint64_t> places_;
+};
+
 Mots_perso_jeu Mots_perso_de_lignes(const std::function<void(const Recevoir_ligne&)>& lire_lignes) {
   Mots_perso_jeu mots;
-  std::array<std::unordered_set<std::string>, 3> vus;
+  Mots_vus vus;
   lire_lignes([&](std::string_view ligne) {
     std::string jeu = Mot_du_jeu(ligne);
     if (!Perso_editeur::longueur_valide(jeu.size())) return;
-    const std::size_t i = Perso_editeur::index(jeu.size());
-    if (mots.par_longueur[i].size() >= std::size_t(Nombre_mots_perso_max)) return;
-    if (!vus[i].insert(jeu).second) return;
-    mots.par_longueur[i].push_back(std::move(jeu));
+    auto& liste = mots.par_longueur[Perso_editeur::index(jeu.size())];
+    if (liste.size() >= std::size_t(Nombre_mots_perso_max) || !vus.prendre(jeu)) return;
+    liste.push_back(std::move(jeu));
   });
   return mots;
 }
@@ -355,15 +399,21 @@ bool Supprimer_mot(Perso_editeur& perso, std::string_view texte) {
 }
 
 void Ranger_ligne(Perso_editeur& perso, std::string_view ligne) {
-  const std::size_t longueur = Longueur_de_ligne(ligne);
+  // The game word is worked out once: it gives the length, and it is kept.
+  std::string jeu = Mot_du_jeu(ligne);
+  const std::size_t longueur = !jeu.empty() ? jeu.size() : lettres_de(sans_blancs_autour(ligne)).size();
   if (Perso_editeur::longueur_valide(longueur) && perso.compte(longueur) < Mots_par_liste_max)
-    perso.liste(longueur).push_back(mot_liste(ligne, false));
+    perso.liste(longueur).push_back({std::string(ligne), Texte_de_ligne(ligne), std::move(jeu), false});
   else
     perso.gardees.emplace_back(ligne);
 }
 
 Perso_editeur Perso_de_octets(std::string_view octets) {
   Perso_editeur perso;
+  // Room for the lines at once, so that a large file is not moved about as
+  // the lists grow.
+  const auto lignes = std::size_t(std::count(octets.begin(), octets.end(), '\n'));
+  for (auto& liste : perso.listes) liste.reserve(std::min(lignes, std::size_t(Mots_par_liste_max)));
   Lire_octets_perso(octets, Lignes_entieres, [&](std::string_view ligne) { Ranger_ligne(perso, ligne); });
   return perso;
 }

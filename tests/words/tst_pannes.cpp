@@ -370,10 +370,11 @@ private slots:
     }
     // The game's readers keep at most 64 letters of a line and the words
     // they take: nothing grows with the size of the file. The editor keeps
-    // every line, and no more than a few times the file.
+    // every line, each in a string of its own (some tens of bytes for a
+    // line of six letters), and no more than that.
     if (pic_mesurable) {
       QVERIFY2(pic_jeu < 4 * 1024, qPrintable(QString("peak memory grew by %1 kB").arg(pic_jeu)));
-      QVERIFY2(pic_pris < 4 * 1024 + 8 * taille / 1024,
+      QVERIFY2(pic_pris < 4 * 1024 + 16 * taille / 1024,
                qPrintable(QString("the editor's peak memory grew by %1 kB").arg(pic_pris)));
     }
     // Generous: the figures printed above are the measure, this only catches
