@@ -15,11 +15,12 @@ KADRO_PAQUETS_JEU=(
 # What the tests add: X servers and tools to drive and photograph the real
 # programs, the fuzzers' compiler and runtime, chattr for unwritable files,
 # the menu entries' checker, and the French dictionaries that the word list is
-# checked against.
+# checked against. libclang-rt-dev follows the default clang, whatever its
+# number in the release.
 KADRO_PAQUETS_TESTS=(
   xvfb xauth xdotool x11-apps imagemagick
   e2fsprogs desktop-file-utils
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
   hunspell hunspell-fr-classical wfrench
 )
 
