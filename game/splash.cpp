@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/splash.h"
 
-#include "platform/horloge.h"
 #include "platform/systeme.h"
 
 #include <QElapsedTimer>

@@ -4,17 +4,12 @@
 
 #include "game/board/pioche.h"
 #include "game/board/regles.h"
-#include "game/fenetres.h"
-#include "platform/boites.h"
 #include "platform/horloge.h"
 #include "platform/systeme.h"
-#include "words/erreur_es.h"
 #include "words/perso.h"
 #include "words/reglages.h"
 
-#include <QCloseEvent>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QProgressBar>
 #include <QPushButton>
 

@@ -9,14 +9,15 @@
 
 #include "game/board/pioche.h"
 #include "game/board/regles.h"
-#include "game/windows/form_aide.h"
 #include "game/fenetres.h"
+#include "game/windows/form_aide.h"
 #include "platform/boites.h"
 #include "words/erreur_es.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 // Delays of the board, in game milliseconds.
@@ -156,8 +157,14 @@ Sequence TForm_jeu6::Evaluer_essai() {
   }
 
   const Regles::Fin_mot fin = Regles::Fin_du_mot(etat_);
-  if (fin == Regles::Fin_mot::Trouve) co_await Mot_gagne();
-  else co_await Ligne_suivante(fin);
+  if (fin == Regles::Fin_mot::Trouve) {
+    co_await Mot_gagne();
+  } else {
+    // The row is used up and the try typed for it goes; a try lost to the
+    // timer has lost its letters already.
+    Regles::Vider_saisie(etat_);
+    co_await Ligne_suivante(fin);
+  }
 
   Regles::Passer_tour(etat_);
   Regles::Vider_saisie(etat_);
@@ -188,7 +195,6 @@ Sequence TForm_jeu6::Reveler_marques() {
 Sequence TForm_jeu6::Ligne_suivante(Regles::Fin_mot fin) {
   Timer1->start();
   Regles::Avancer_ligne(etat_);
-  Regles::Vider_saisie(etat_);
   Afficher_joueurs();
   switch (fin) {
     case Regles::Fin_mot::Aucune:
@@ -264,13 +270,16 @@ Sequence TForm_jeu6::Fin_partie() {
   Regles::Finir_partie(etat_);
   Panel_bravo->show();
   Panel_bravo->raise();
-  // "Oui" and "Non" wait for the whole picture.
-  BitBtn1->setAttribute(Qt::WA_TransparentForMouseEvents);
-  BitBtn2->setAttribute(Qt::WA_TransparentForMouseEvents);
-  // Each showing dissolves in from black.
-  co_await HarmFade1->Dissolve();
-  BitBtn1->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-  BitBtn2->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+  {
+    // "Oui" and "Non" take no click until the picture is whole, also when
+    // the board closes meanwhile.
+    for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const auto cliquables = qScopeGuard([this] {
+      for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    });
+    // Each showing dissolves in from black.
+    co_await HarmFade1->Dissolve();
+  }
   Panel_jeu6->hide();
   Panel_jeu7->hide();
   Panel_jeu8->hide();

@@ -223,6 +223,10 @@ private slots:
     QTest::newRow("keys after the last are not taken") << "MAISONXY" << "MAISON" << true << true;
     QTest::newRow("accent kept, refused") << QString::fromUtf8("maisén") << QString::fromUtf8("MAISéN") << true << false;
     QTest::newRow("beyond Latin-1, refused") << QString::fromUtf8("MAIS€N") << QString::fromUtf8("MAIS€N") << true << false;
+    // Its low byte is a capital O: the try is still no word.
+    QTest::newRow("beyond Latin-1, low byte of a capital") << QString::fromUtf8("MAIS\u014FN")
+                                                          << QString::fromUtf8("MAIS\u014FN") << true << false;
+    QTest::newRow("small z upper-cased") << "gazons" << "GAZONS" << true << true;
     QTest::newRow("backspace is a character") << "MAISO\b" << "MAISO\b" << true << false;
     QTest::newRow("space") << "MAI ON" << "MAI ON" << true << false;
   }
@@ -331,6 +335,29 @@ private slots:
     QCOMPARE(e.Saisie_ouverte, !Regles::Partie_gagnee(e));
     Regles::Passer_tour(e);
     QTEST(e.Joueur_courant, "suivant");
+  }
+
+  // An answer waits for OK with keys closed; OK empties the grid for the
+  // next word; a new word's bars start at 0 for both players.
+  void reponseEtMotSuivant() {
+    Etat_partie e = partie("MAISON", 2);
+    jouer_rangees(e, {"MAMANS/**xx##", "MASQUE/**#xxx"});
+    e.Saisie_ouverte = true;
+    Regles::Attendre_ok(e);
+    QVERIFY(e.Reponse_attendue);
+    QVERIFY(!e.Saisie_ouverte);
+    Regles::Ok_donne(e);
+    QVERIFY(!e.Reponse_attendue);
+    QCOMPARE(e.Ligne_courante, 1);
+    for (int r = 1; r <= 5; ++r) QCOMPARE(e.Lignes[r], Rangee{});
+    e.Tics_joueur1 = 12;
+    e.Tics_joueur2 = 34;
+    Regles::Remettre_barres(e);
+    QCOMPARE(e.Tics_joueur1, 0);
+    QCOMPARE(e.Tics_joueur2, 0);
+    Regles::Finir_partie(e);
+    QVERIFY(e.Partie_finie);
+    QVERIFY(!e.Saisie_ouverte);
   }
 
   void nouvellePartieRepartDeZero() {
