@@ -52,7 +52,7 @@ void sonner_les_echues();
 // due, never while the clock stands still (avancer() rings them then).
 void armer() {
   Alarmes& a = alarmes();
-  if (!QCoreApplication::instance()) return;
+  if (!QCoreApplication::instance() || (a.a_venir.empty() && !a.minuteur)) return;
   if (!a.minuteur) {
     a.minuteur = new QTimer(QCoreApplication::instance());
     a.minuteur->setSingleShot(true);
