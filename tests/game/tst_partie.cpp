@@ -330,6 +330,31 @@ private slots:
     QCOMPARE(j.Etat().Joueur_courant, 1);
   }
 
+  // A try stops the typing player's time: the next try of that player
+  // starts from 0, also for player 2.
+  void barreRemiseAZeroParLEssai_data() {
+    QTest::addColumn<int>("joueur");
+    QTest::newRow("player 1") << 1;
+    QTest::newRow("player 2") << 2;
+  }
+  void barreRemiseAZeroParLEssai() {
+    QFETCH(int, joueur);
+    Banc banc(2);
+    banc.jeu->show();
+    auto& j = *banc.jeu;
+    if (joueur == 2) banc.essai("MZZZZZ");
+    QCOMPARE(j.Etat().Joueur_courant, joueur);
+    j.Timer1->stop();
+    const int avant = j.Etat().Tics(joueur);
+    for (int t = 0; t < 30; ++t) QMetaObject::invokeMethod(&j, "Timer1Timer");
+    QCOMPARE(j.Etat().Tics(joueur), avant + 30);
+    banc.essai("MZZZZZ");
+    // The other player's time runs now; the one who typed waits at 0.
+    QCOMPARE(j.Etat().Joueur_courant, 3 - joueur);
+    QCOMPARE(j.Etat().Tics(joueur), 0);
+    QCOMPARE((joueur == 1 ? j.ProgressBar1 : j.ProgressBar2)->value(), 0);
+  }
+
   void regleDesTicsADeux() {
     Banc banc(2, 6, 50);
     banc.jeu->show();
