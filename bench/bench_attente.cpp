@@ -2,7 +2,7 @@
 // Load while a pause of 5 s waits for its time: the thread must sleep, not spin.
 
 #include "bench/mesure.h"
-#include "platform/attente.h"
+#include "bench/derouler.h"
 #include "platform/plateforme.h"
 
 #include <QApplication>
@@ -17,12 +17,11 @@ int main(int argc, char** argv) {
   QWidget fenetre;
   fenetre.resize(800, 600);
   fenetre.show();
-  Attente attente;
-  attente.Attendre(200);  // let the window settle first
+  Attendre_ms(200);  // let the window settle first
 
   Mesure_cpu m;
-  bool entiere = attente.Attendre(5000);
-  std::printf("attendre 5000 ms: %.1f ms wall, %.1f ms cpu, %.2f%% of a core%s (goal < 1%%)\n", m.mur_ms(),
-              m.cpu_ms(), m.pourcentage(), entiere ? "" : ", cut");
+  Attendre_ms(5000);
+  std::printf("pause of 5000 ms: %.1f ms wall, %.1f ms cpu, %.2f%% of a core (goal < 1%%)\n", m.mur_ms(),
+              m.cpu_ms(), m.pourcentage());
   return 0;
 }

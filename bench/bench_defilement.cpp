@@ -3,7 +3,7 @@
 // screen's: a few labels in white and a picture over black.
 
 #include "bench/mesure.h"
-#include "platform/attente.h"
+#include "bench/derouler.h"
 #include "platform/plateforme.h"
 #include "platform/scrollingtextbmp.h"
 
@@ -37,8 +37,7 @@ int main(int argc, char** argv) {
   texte.setGeometry(144, 72, 497, 321);
   texte.Conteneur(&panneau);
   fenetre.show();
-  Attente attente;
-  attente.Attendre(200);
+  Attendre_ms(200);
 
   // Pixels rolled, read every 100 ms; a roll round is the area's height plus the block's.
   int pas = 0;
@@ -53,7 +52,7 @@ int main(int argc, char** argv) {
   Mesure_cpu m;
   texte.StartScroll();
   releve.start(100);
-  attente.Attendre(10000);
+  Attendre_ms(10000);
   texte.StopScroll();
   releve.stop();
   std::printf("rolling text 10 s: %.1f ms wall, %.1f ms cpu, %.2f%% of a core (goal < 3%%); about %d pixels rolled, %.0f px/s\n",

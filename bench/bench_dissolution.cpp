@@ -4,7 +4,7 @@
 
 #include "bench/mesure.h"
 #include "platform/harmfade.h"
-#include "platform/attente.h"
+#include "bench/derouler.h"
 #include "platform/plateforme.h"
 
 #include <QApplication>
@@ -26,13 +26,12 @@ int main(int argc, char** argv) {
   fondu.MsecPerFrame = 40;
   fondu.DissolveRate = 125;
   fenetre.show();
-  Attente attente;
-  attente.Attendre(200);
+  Attendre_ms(200);
 
   int echecs = 0;
   for (int essai = 0; essai < 2; ++essai) {
     Mesure_cpu m;
-    fondu.Dissolve();
+    Derouler(fondu.Dissolve());
     const double mur = m.mur_ms();
     const auto& pixels = fondu.Pixels_par_image();
     const int total = std::accumulate(pixels.begin(), pixels.end(), 0);

@@ -79,7 +79,7 @@ void Nouvelle_partie(TForm_jeu6& jeu, const QString& dossier, int intervalle) {
   Ecrire_data(dossier, intervalle);
   jeu.show();
   Boucler(300);
-  if (!jeu.Saisie_ouverte) qFatal("no try open after the board was shown");
+  if (!jeu.Etat().Saisie_ouverte) qFatal("no try open after the board was shown");
 }
 
 // Paints of the entry cells, noted while armed.
@@ -127,11 +127,12 @@ bool Touche_dessinee(TForm_jeu6& jeu, const QString& dossier) {
   for (int c = 1; c <= 6; ++c) jeu.Ligne_saisie[c]->installEventFilter(&guetteur);
   Serie s;
   for (int i = 0; i < Tours; ++i) {
-    // Five letters of a try, then the entry row is emptied again: the sixth
-    // would start the try's evaluation.
+    // Five letters of a try, then a new match empties the entry row: the
+    // sixth would start the try's evaluation.
     const int position = i % 5 + 1;
-    if (position == 1) {
-      jeu.Vider_saisie();
+    if (position == 1 && i > 0) {
+      jeu.close();
+      jeu.show();
       Boucler(20);
     }
     guetteur.cellule = jeu.Ligne_saisie[position];
@@ -156,7 +157,7 @@ bool Cpu_essai(TForm_jeu6& jeu, const QString& dossier) {
   Boucler(Duree_cpu_ms);
   const double p = m.pourcentage();
   QObject::disconnect(lien);
-  if (!jeu.Saisie_ouverte) qFatal("the try closed during the measure");
+  if (!jeu.Etat().Saisie_ouverte) qFatal("the try closed during the measure");
   return Ligne("cpu, try open, 50 ms ticks",
                Format("%.2f%% of a core over %.1f s (%.0f ticks)", p, m.mur_ms() / 1000, tics),
                Format("< %.0f%%", But_cpu_essai), p < But_cpu_essai);
@@ -195,7 +196,8 @@ bool Cpu_reponse(TForm_jeu6& jeu, const QString& dossier) {
 bool Cent_tics(TForm_jeu6& jeu, const QString& dossier) {
   bool tenu = true;
   for (int essai = 1; essai <= 3; ++essai) {
-    Nouvelle_partie(jeu, dossier, 50);
+    jeu.close();
+    Ecrire_data(dossier, 50);
     int tics = 0;
     double fin = 0;
     QEventLoop boucle;
@@ -205,10 +207,9 @@ bool Cent_tics(TForm_jeu6& jeu, const QString& dossier) {
         boucle.quit();
       }
     });
-    // Started again here, so that the count starts at a known time.
-    jeu.Tics_joueur1 = 0;
+    // A new match starts the timer on a fresh try: the count starts there.
     const double debut = Mur_ms();
-    jeu.Timer1->start();
+    jeu.show();
     QTimer::singleShot(10000, &boucle, &QEventLoop::quit);
     boucle.exec();
     QObject::disconnect(lien);
@@ -216,7 +217,7 @@ bool Cent_tics(TForm_jeu6& jeu, const QString& dossier) {
     const double ms = fin - debut;
     const double ecart = 100 * (ms - 5000) / 5000;
     // The hundredth tick loses the try and opens the next row.
-    const bool perdu = jeu.Ligne_courante == 2 && jeu.Tics_joueur1 == 0;
+    const bool perdu = jeu.Etat().Ligne_courante == 2 && jeu.Etat().Tics_joueur1 == 0;
     tenu &= Ligne(Format("100 ticks at 50 ms, run %.0f", essai),
                   Format("%.1f ms (%+.2f%%), try lost at the 100th: ", ms, ecart) + (perdu ? "yes" : "NO"),
                   "5000 ms +- 1%", std::fabs(ecart) < 1 && perdu);

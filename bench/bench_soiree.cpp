@@ -4,7 +4,7 @@
 // out of time, one and two players, matches played to their end and new ones
 // started both ways (the end picture's "Oui", and the board closed and shown
 // again). Every 100 words it notes the memory in use and the deepest nesting
-// seen: pauses running inside one another, and how deep in the stack the
+// seen: sequences of the board running at once, and how deep in the stack the
 // game's handlers were called. The evening holds when the memory stays flat
 // after the first 100 words and nothing nests deeper as it goes on.
 #include "bench/chiffres.h"
@@ -85,11 +85,11 @@ struct Tranche {
   long memoire_ko = 0;
   long tas_ko = 0;
   int pauses_max = 0;
-  int pauses_essai_ouvert = 0;  // pauses running while a try was open
+  int pauses_essai_ouvert = 0;  // sequences running while a try was open
   std::uintptr_t pile_max = 0;  // bytes of stack below the driver's own
 };
 
-// Plays the evening from a timer, which also runs inside the board's pauses.
+// Plays the evening from a timer, which runs while the board's sequences wait.
 class Soiree : public QObject {
 public:
   Soiree(TForm_jeu6& jeu, std::uintptr_t base) : jeu_(jeu), base_(base), hasard_(2026) {
@@ -101,6 +101,7 @@ public:
   std::vector<Tranche> tranches;
   int mots_ = 0, trouves_ = 0, epuises_ = 0, parties_ = 0, parties_a_deux_ = 0;
   int essais_justes_ = 0, essais_faux_ = 0, silences_ = 0;
+  int joueurs_ = 1;
 
 private:
   void Pas() {
@@ -108,16 +109,16 @@ private:
     Tranche& t = courante();
     const std::uintptr_t cadre = Cadre();
     if (base_ > cadre && base_ - cadre > t.pile_max) t.pile_max = base_ - cadre;
-    const int pauses = jeu_.Pauses().pauses_en_cours();
+    const int pauses = jeu_.Sequences_en_cours();
     t.pauses_max = std::max(t.pauses_max, pauses);
-    if (jeu_.Saisie_ouverte) t.pauses_essai_ouvert = std::max(t.pauses_essai_ouvert, pauses);
+    if (jeu_.Etat().Saisie_ouverte) t.pauses_essai_ouvert = std::max(t.pauses_essai_ouvert, pauses);
 
     if (jeu_.Panel_bravo->isVisible()) {
       Fin_de_partie();
     } else if (jeu_.Panel5->isVisible() && jeu_.Image_ok->isVisible()) {
       Mot_fini(jeu_.Panel_suivant->text().startsWith(QStringLiteral("Bravo")));
       emit jeu_.Image_ok->clic();
-    } else if (jeu_.Saisie_ouverte && jeu_.Position_saisie == 0) {
+    } else if (jeu_.Etat().Saisie_ouverte && jeu_.Etat().Position_saisie == 0) {
       Essai();
     }
   }
@@ -148,27 +149,28 @@ private:
       jeu_.BitBtn1->click();
     } else {
       jeu_.close();
-      jeu_.Joueurs_sans_ecran_debut = jeu_.Joueurs_sans_ecran_debut == 1 ? 2 : 1;
+      joueurs_ = 3 - joueurs_;
+      jeu_.Donner_joueurs(joueurs_, QStringLiteral("UN"), QStringLiteral("DEUX"));
       jeu_.show();
     }
-    if (jeu_.Nombre_joueurs == 2) ++parties_a_deux_;
+    if (jeu_.Etat().Nombre_joueurs == 2) ++parties_a_deux_;
   }
 
   // One try, decided once: the word, a wrong word, or nothing until the time
   // runs out.
   void Essai() {
-    const auto essai = std::make_tuple(mots_, jeu_.Ligne_courante, jeu_.Joueur_courant, parties_);
+    const auto essai = std::make_tuple(mots_, jeu_.Etat().Ligne_courante, jeu_.Etat().Joueur_courant, parties_);
     if (essai == dernier_essai_) return;
     dernier_essai_ = essai;
     const int tirage = int(hasard_() % 100);
     QString texte;
     if (tirage < 30) {
-      texte = QString::fromStdString(jeu_.Mot_cherche);
+      texte = QString::fromStdString(jeu_.Etat().Mot_cherche);
       ++essais_justes_;
     } else if (tirage < 80) {
-      texte = QString::fromStdString(jeu_.Mot_cherche.substr(0, 1));
-      while (texte.size() < jeu_.Nombre_lettres) texte += QChar('A' + int(hasard_() % 26));
-      if (texte.toStdString() == jeu_.Mot_cherche) texte[1] = texte[1] == 'Z' ? 'Y' : 'Z';
+      texte = QString::fromStdString(jeu_.Etat().Mot_cherche.substr(0, 1));
+      while (texte.size() < jeu_.Etat().Nombre_lettres) texte += QChar('A' + int(hasard_() % 26));
+      if (texte.toStdString() == jeu_.Etat().Mot_cherche) texte[1] = texte[1] == 'Z' ? 'Y' : 'Z';
       ++essais_faux_;
     } else {
       ++silences_;
@@ -213,7 +215,7 @@ int main(int argc, char* argv[]) {
   {
     TForm_jeu6 jeu;
     jeu.Semer(15);
-    jeu.Joueurs_sans_ecran_debut = 1;
+    jeu.Donner_joueurs(1, QStringLiteral("UN"), QStringLiteral("DEUX"));
     Soiree soiree(jeu, Cadre());
     QEventLoop boucle;
     QTimer garde;
@@ -233,8 +235,8 @@ int main(int argc, char* argv[]) {
     std::printf("tries: %d right, %d wrong, %d left to run out of time\n", soiree.essais_justes_,
                 soiree.essais_faux_, soiree.silences_);
     std::printf("memory at start %ld kB\n", memoire_depart);
-    std::printf("%-10s %12s %10s %12s %22s %14s\n", "words", "memory kB", "heap kB", "pauses max",
-                "pauses while try open", "stack bytes");
+    std::printf("%-10s %12s %10s %12s %22s %14s\n", "words", "memory kB", "heap kB", "sequences max",
+                "sequences while try open", "stack bytes");
     const auto& t = soiree.tranches;
     for (std::size_t i = 0; i < t.size() && i < std::size_t(Mots_joues / Par_tranche); ++i)
       std::printf("%4zu-%-5zu %12ld %10ld %12d %22d %14zu\n", i * Par_tranche + 1, (i + 1) * Par_tranche,
@@ -258,10 +260,10 @@ int main(int argc, char* argv[]) {
       pile_pire = std::max(pile_pire, t[i].pile_max);
     }
     for (std::size_t i = 0; i < n; ++i) ouvert_pire = std::max(ouvert_pire, t[i].pauses_essai_ouvert);
-    tenu &= Ligne("deepest nesting of pauses, words 101 to 500",
+    tenu &= Ligne("most sequences at once, words 101 to 500",
                   Format("%.0f (words 1 to 100: %.0f)", pauses_pire, pauses_premiere), "no deeper",
                   pauses_pire <= pauses_premiere);
-    tenu &= Ligne("pauses running while a try is open", Format("%.0f", ouvert_pire), "0", ouvert_pire == 0);
+    tenu &= Ligne("sequences running while a try is open", Format("%.0f", ouvert_pire), "0", ouvert_pire == 0);
     tenu &= Ligne("deepest handler in the stack, words 101 to 500",
                   Format("%.0f bytes (words 1 to 100: %.0f)", double(pile_pire), double(pile_premiere)),
                   "no deeper", pile_pire <= pile_premiere);

@@ -6,7 +6,7 @@
 #  - the real program on its title screen under Xvfb: processor share over
 #    10 s while the text rolls, and peak resident memory.
 # Usage: bench/run_demarrage.sh [build directory]
-set -u
+set -uo pipefail
 ici=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$ici/../build}" && pwd)
 for f in "$build/bench/bench_demarrage" "$build/bin/kadro"; do

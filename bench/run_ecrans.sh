@@ -13,7 +13,7 @@
 # A personal dictionary of one word, MAISON, lets the script find every word.
 # About 4 minutes in all.
 # Builds nothing. Usage: bench/run_ecrans.sh [build directory]
-set -u
+set -uo pipefail
 ici=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$ici/../build}" && pwd) || exit 1
 [ -x "$build/bin/kadro" ] || { echo "missing $build/bin/kadro: build the target kadro first" >&2; exit 1; }

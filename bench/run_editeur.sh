@@ -3,7 +3,7 @@
 # Runs the editor's benchmark (a full dictionary of 30000 words) and prints
 # its figures: offscreen, then under Xvfb where it is installed.
 # Usage: bench/run_editeur.sh [build directory]
-set -u
+set -uo pipefail
 ici=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$ici/../build}
 b=$build/bench/bench_editeur

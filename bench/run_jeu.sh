@@ -6,7 +6,7 @@
 #    processor share during a try and during the answer, 100 ticks of the
 #    try timer; offscreen, then on an X server when Xvfb is there.
 # Builds nothing. Usage: bench/run_jeu.sh [build directory]
-set -u
+set -uo pipefail
 ici=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$ici/../build}" && pwd) || exit 1
 for f in "$build/bench/bench_mots" "$build/bench/bench_plateau"; do

@@ -3,7 +3,7 @@
 # Runs the platform benchmarks and prints their figures: offscreen, then
 # under Xvfb where it is installed, then the delay from a play to its sound.
 # Usage: bench/run_platform.sh [build directory]
-set -u
+set -uo pipefail
 ici=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$ici/../build}
 bin=$build/bench

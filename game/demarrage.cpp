@@ -44,10 +44,10 @@ void Definir_observateur_creation(Observateur_creation o) { observateur = std::m
 
 bool Ecran_accepte(QSize taille) { return taille == Taille_ecran_requise; }
 
-void Montrer_splash() {
+Sequence Montrer_splash() {
   FSplash = new TFSplash;
-  FSplash->Montrer_tout_de_suite();
-  FSplash->Jouer_animation();
+  co_await FSplash->Montrer_tout_de_suite();
+  co_await FSplash->Jouer_animation();
 }
 
 void Detruire_splash() { detruire(FSplash); }
@@ -79,6 +79,22 @@ void Detruire_fenetres() {
   detruire(Form_premiere);
 }
 
+namespace {
+Sequence Demarrer(QApplication& application) {
+  try {
+    co_await Montrer_splash();
+    Donner_titre_application();
+    Creer_fenetres();
+    Detruire_splash();
+  } catch (const std::exception& e) {
+    Detruire_splash();
+    Boite_erreur(nullptr, QString::fromUtf8(e.what()));
+    Detruire_fenetres();
+    application.exit(1);
+  }
+}
+}  // namespace
+
 int Demarrer_kadro(QApplication& application) {
   // The title is not set yet: the refusal is captioned with the program's name.
   if (!Ecran_accepte(Systeme::Taille_ecran())) {
@@ -90,18 +106,13 @@ int Demarrer_kadro(QApplication& application) {
   Rendre_le_bureau rendre;
   // Only the title screen ends the program, by Quitter or by being closed.
   application.setQuitOnLastWindowClosed(false);
-  try {
-    Montrer_splash();
-    Donner_titre_application();
-    Creer_fenetres();
-    Detruire_splash();
-  } catch (const std::exception& e) {
-    Detruire_splash();
-    Boite_erreur(nullptr, QString::fromUtf8(e.what()));
-    Detruire_fenetres();
-    return 1;
-  }
+  // The start runs in the message loop, so that an error can end it.
+  Sequences demarrage;
+  QMetaObject::invokeMethod(
+      &demarrage, [&] { demarrage.Lancer(Demarrer(application)); }, Qt::QueuedConnection);
   const int code = application.exec();
+  demarrage.Couper();
+  Detruire_splash();
   Detruire_fenetres();
   return code;
 }

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "platform/sequence.h"
+
 class QApplication;
 
 constexpr QSize Taille_ecran_requise(800, 600);
@@ -17,9 +19,9 @@ inline const QString Message_taille_ecran = QStringLiteral("Relancez SOLBRA en 8
 // True when the screen has exactly the size that the screens are laid out for.
 bool Ecran_accepte(QSize taille);
 
-// Plays the whole splash, blocking, and leaves it on screen (black) for the
-// windows to be created behind it.
-void Montrer_splash();
+// Plays the whole splash and leaves it on screen (black) for the windows to
+// be created behind it.
+Sequence Montrer_splash();
 // Destroys the splash if it is there.
 void Detruire_splash();
 

@@ -1,16 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/fenetres.h"
 
-#include "game/form_debut.h"
-
 TForm_premiere* Form_premiere = nullptr;
 TForm_debut* Form_debut = nullptr;
 TForm_jeu6* Form_jeu6 = nullptr;
 TForm_param* Form_param = nullptr;
 TForm_aide* Form_aide = nullptr;
 int32_t Mots_disponibles = 0;
-
-int Nombre_joueurs_choisi() {
-  // The setup screen hands the count over in the caption of its Label1.
-  return Form_debut ? Form_debut->Label1->text().toInt() : 0;
-}

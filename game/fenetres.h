@@ -21,6 +21,3 @@ extern TForm_aide* Form_aide;          // help
 // refuses to start a match below 1.
 extern int32_t Mots_disponibles;
 
-// The player count chosen on the setup screen, which it sets before it shows
-// the board: 1 or 2, or 0 when there is no setup screen.
-int Nombre_joueurs_choisi();

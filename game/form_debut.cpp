@@ -126,14 +126,11 @@ void TForm_debut::Image_jouerClick() {
   Nom_joueur1 = MaskEdit1->text();
   Nom_joueur2 = MaskEdit2->text();
   Nombre_joueurs_choisi = CheckBox1->isChecked() ? 2 : 1;
-  // The board reads the count when it is shown, so it is set first.
   Label1->Legende(QString::number(Nombre_joueurs_choisi));
   Nom_joueur1 = Nom_joueur1.left(Longueur_nom_max);
   Nom_joueur2 = Nom_joueur2.left(Longueur_nom_max);
   if (!Form_jeu6) return;
-  Form_jeu6->Label_joueur1->Legende(Nom_joueur1);
-  Form_jeu6->Label_joueur2->Legende(Nom_joueur2);
-  Form_jeu6->Montrer();
+  Form_jeu6->Commencer(Nombre_joueurs_choisi, Nom_joueur1, Nom_joueur2);
 }
 
 void TForm_debut::Image_quitterClick() { hide(); }

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/splash.h"
 
-#include "platform/horloge.h"
 #include "platform/systeme.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QShowEvent>
-#include <QThread>
 #include <QWindow>
 
 TFSplash* FSplash = nullptr;
@@ -31,8 +28,6 @@ THarmFade* fondu(QWidget* parent, const char* nom, QRect place, const QString& i
   return h;
 }
 }  // namespace
-
-void Attendre_bloquant(int ms) { QThread::msleep(static_cast<unsigned long>(Horloge::reel(ms))); }
 
 TFSplash::TFSplash(QWidget* parent) : Forme(parent) {
   setObjectName(QStringLiteral("FSplash"));
@@ -70,27 +65,24 @@ void TFSplash::FormShow() {
   HarmFade1->PicFrom = Systeme::Capturer_ecran();
 }
 
-void TFSplash::Montrer_tout_de_suite() {
+Sequence TFSplash::Montrer_tout_de_suite() {
   show();
   // The window system maps the window on its own time; until it is exposed
-  // nothing painted would reach the screen. Input is left queued meanwhile,
-  // so the splash still takes no click or key.
+  // nothing painted would reach the screen. The splash itself takes no click
+  // or key.
   QElapsedTimer attente;
   attente.start();
-  while (windowHandle() && !windowHandle()->isExposed() && attente.elapsed() < 1000) {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (!windowHandle()->isExposed()) QThread::msleep(2);
-  }
+  while (windowHandle() && !windowHandle()->isExposed() && attente.elapsed() < 1000) co_await Pause(1);
   repaint();
 }
 
-void TFSplash::Jouer_animation() {
-  Attendre_bloquant(Pause_ms);
-  HarmFade1->BlendForward();
+Sequence TFSplash::Jouer_animation() {
+  co_await Pause(Pause_ms);
+  co_await HarmFade1->BlendForward();
   for (THarmFade* h : {HarmFade2, HarmFade3}) {
     h->show();
-    h->BlendForward();
-    Attendre_bloquant(Pause_ms);
-    h->BlendBack();
+    co_await h->BlendForward();
+    co_await Pause(Pause_ms);
+    co_await h->BlendBack();
   }
 }

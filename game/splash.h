@@ -6,6 +6,7 @@
 
 #include "platform/formes.h"
 #include "platform/harmfade.h"
+#include "platform/sequence.h"
 
 class TFSplash : public Forme {
   Q_OBJECT
@@ -17,10 +18,11 @@ public:
   THarmFade* HarmFade2 = nullptr;  // the banner
   THarmFade* HarmFade3 = nullptr;  // the authors' logo
 
-  // Shows the splash and paints it at once, before anything else happens.
-  void Montrer_tout_de_suite();
-  // The whole animation, blocking: about 7.5 s at the real clock.
-  void Jouer_animation();
+  // Shows the splash and paints it as soon as the window system has it on
+  // screen, before anything else happens.
+  Sequence Montrer_tout_de_suite();
+  // The whole animation: about 7.5 s at the real clock.
+  Sequence Jouer_animation();
 
 protected:
   void showEvent(QShowEvent* e) override;
@@ -32,6 +34,3 @@ private:
 
 // Lives only during start-up.
 extern TFSplash* FSplash;
-
-// Blocks the thread without handling any event, as the splash's pauses must.
-void Attendre_bloquant(int ms);

@@ -3,16 +3,13 @@
 
 #include "platform/horloge.h"
 
-#include <QElapsedTimer>
 #include <QPainter>
 
 #include <QtMath>
 
 #include <algorithm>
-#include <chrono>
 #include <numeric>
 #include <random>
-#include <thread>
 
 THarmFade::THarmFade(QWidget* parent) : QWidget(parent) {
   // Every pixel is ours: nothing of the parent needs drawing underneath.
@@ -63,19 +60,15 @@ void THarmFade::paintEvent(QPaintEvent*) {
     p.drawImage(0, 0, etat(PicFrom, ColorFrom));
 }
 
-void THarmFade::montrer_et_attendre(qint64 echeance_ns) {
-  // The operations hold the thread, so nothing else will paint: draw now, and
-  // let the window system have the picture before sleeping.
+void THarmFade::montrer() {
+  // Each step reaches the screen when it is made, not at the next repaint.
   if (isVisible()) repaint();
-  auto attente = std::chrono::nanoseconds(echeance_ns - chrono_.nsecsElapsed());
-  if (attente.count() > 0) std::this_thread::sleep_for(attente);
 }
 
-void THarmFade::fondre(const QImage& depuis, const QImage& vers) {
+Sequence THarmFade::fondre(QImage depuis, QImage vers) {
   const int etapes = std::max(0, BlendRate) + 1;
-  const qint64 image_ns = qint64(Horloge::reel(MsecPerFrame)) * 1000000;
   etapes_ = etapes;
-  chrono_.start();
+  const double debut = Horloge::maintenant_exact();
   for (int k = 0; k < etapes; ++k) {
     if (k == etapes - 1) {
       // The last step is the target itself, not a near-copy rounded off.
@@ -86,16 +79,17 @@ void THarmFade::fondre(const QImage& depuis, const QImage& vers) {
       p.setOpacity(double(k + 1) / etapes);
       p.drawImage(0, 0, vers);
     }
+    montrer();
     // Deadlines from the start keep the total from drifting with slow steps.
-    montrer_et_attendre((k + 1) * image_ns);
+    co_await Pause::Jusqua(debut + double(k + 1) * MsecPerFrame);
   }
 }
 
-void THarmFade::BlendForward() { fondre(etat(PicFrom, ColorFrom), etat(PicTo, ColorTo)); }
+Sequence THarmFade::BlendForward() { return fondre(etat(PicFrom, ColorFrom), etat(PicTo, ColorTo)); }
 
-void THarmFade::BlendBack() { fondre(etat(PicTo, ColorTo), etat(PicFrom, ColorFrom)); }
+Sequence THarmFade::BlendBack() { return fondre(etat(PicTo, ColorTo), etat(PicFrom, ColorFrom)); }
 
-void THarmFade::Dissolve() {
+Sequence THarmFade::Dissolve() {
   const QImage vers = etat(PicTo, ColorTo);
   affiche_ = etat(QPixmap(), ColorFrom);
   const int largeur = affiche_.width();
@@ -108,8 +102,7 @@ void THarmFade::Dissolve() {
   std::shuffle(ordre.begin(), ordre.end(), hasard);
 
   pixels_par_image_.clear();
-  const qint64 image_ns = qint64(Horloge::reel(MsecPerFrame)) * 1000000;
-  chrono_.start();
+  const double debut = Horloge::maintenant_exact();
   int fait = 0;
   while (fait < total) {
     const int n = std::min(par_image, total - fait);
@@ -120,7 +113,8 @@ void THarmFade::Dissolve() {
     }
     fait += n;
     pixels_par_image_.push_back(n);
-    montrer_et_attendre(qint64(pixels_par_image_.size()) * image_ns);
+    montrer();
+    co_await Pause::Jusqua(debut + double(pixels_par_image_.size()) * MsecPerFrame);
   }
   etapes_ = static_cast<int>(pixels_par_image_.size());
 }

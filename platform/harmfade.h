@@ -5,12 +5,13 @@
 // operation blocks its caller and paints each step on screen at once.
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
 #include <vector>
+
+#include "platform/sequence.h"
 
 class THarmFade : public QWidget {
   Q_OBJECT
@@ -27,12 +28,11 @@ public:
   int DissolveRate = 125;   // a dissolve shows width x height / rate pixels a frame
 
   // "from" to "to" in BlendRate + 1 steps of MsecPerFrame ms; ends on "to".
-  void BlendForward();
+  Sequence BlendForward();
   // "to" to "from", same steps; ends on "from".
-  void BlendBack();
+  Sequence BlendBack();
   // PicTo replaces black pixel by pixel in random order; ends on PicTo whole.
-  // No event is handled meanwhile.
-  void Dissolve();
+  Sequence Dissolve();
 
   // What is on screen now (tests read it): before any operation, the "from"
   // state. Its pixels are the screen's: k times the area's size at scale k.
@@ -48,12 +48,11 @@ private:
   bool a_jour() const;
   QSize pixels() const;
   QImage etat(const QPixmap& image, const QColor& couleur) const;
-  void fondre(const QImage& depuis, const QImage& vers);
-  void montrer_et_attendre(qint64 echeance_ns);
+  Sequence fondre(QImage depuis, QImage vers);
+  void montrer();
 
   QImage affiche_;
   mutable QImage repos_;    // the "from" state handed out before any operation
-  QElapsedTimer chrono_;    // from the start of the running operation
   std::vector<int> pixels_par_image_;
   int etapes_ = 0;
 };

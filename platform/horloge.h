@@ -6,6 +6,7 @@
 // move it by hand; the programs never do.
 
 #include <cstdint>
+#include <functional>
 
 namespace Horloge {
 // Real milliseconds for a duration of the game (at least 1 for a non-zero one).
@@ -20,4 +21,15 @@ double facteur();
 void figer();
 void avancer(int64_t ms);
 void liberer();
+
+// Calls quand_venu once, from the main loop, when the game time reaches
+// echeance (game milliseconds, as maintenant() counts them, but exact). While
+// the clock stands still, avancer() brings every alarm it passes due, in the
+// order of their times and each at its own time. Returns a number for
+// annuler(), never 0.
+uint64_t programmer(double echeance, std::function<void()> quand_venu);
+// The alarm will not ring; a number already rung or unknown is ignored.
+void annuler(uint64_t alarme);
+// Game milliseconds now, with their fraction.
+double maintenant_exact();
 }  // namespace Horloge

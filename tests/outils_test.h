@@ -10,9 +10,23 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <unistd.h>
 
+#include "words/erreur_es.h"
+
 namespace test {
+
+// The French text of the error a step raises, or nothing when it raises none.
+inline QString erreur_de(const std::function<void()>& etape) {
+  try {
+    etape();
+  } catch (const Erreur_es& e) {
+    return QString::fromStdString(e.what());
+  }
+  return {};
+}
 
 inline void ecrire(const QString& chemin, const QByteArray& octets) {
   QFile f(chemin);

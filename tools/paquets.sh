@@ -17,12 +17,13 @@ KADRO_PAQUETS_JEU=(
 # Wayland compositor with XWayland and Qt's Wayland plugin, Python for the
 # launcher to find the pointer), the fuzzers' compiler and runtime, chattr
 # for unwritable files, the menu entries' checker, and the French
-# dictionaries that the word list is checked against.
+# dictionaries that the word list is checked against. libclang-rt-dev
+# follows the default clang, whatever its number in the release.
 KADRO_PAQUETS_TESTS=(
   xvfb xauth xdotool x11-apps imagemagick
   openbox weston xwayland qt6-wayland python3
   e2fsprogs desktop-file-utils
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
   hunspell hunspell-fr-classical wfrench
 )
 

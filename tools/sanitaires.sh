@@ -10,7 +10,9 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKADRO_SANITIZE=ON >/dev/null
 # The test programs, and the programs with their files beside them, which the
 # start-up tests run; the benchmarks are not built here.
-cibles=$(cmake --build build-asan --target help | sed -n 's/^\.\.\. \(tst_[a-z0-9_]*\)$/\1/p')
+# The test programs are the tst_*.cpp files of tests/, whatever the generator
+# lists as targets.
+cibles=$(find tests -name 'tst_*.cpp' -printf '%f\n' | sed 's/\.cpp$//' | sort)
 cmake --build build-asan -j"$(nproc)" --target $cibles kadro editeur kadro_fichiers
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd build-asan

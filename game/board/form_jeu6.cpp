@@ -4,7 +4,6 @@
 
 #include "game/board/pioche.h"
 #include "game/board/regles.h"
-#include "game/fenetres.h"
 #include "platform/boites.h"
 #include "platform/horloge.h"
 #include "platform/systeme.h"
@@ -12,9 +11,7 @@
 #include "words/perso.h"
 #include "words/reglages.h"
 
-#include <QCloseEvent>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -75,7 +72,7 @@ QPushButton* bouton(QWidget* parent, const char* nom, QRect geo, const QString& 
 }
 }  // namespace
 
-TForm_jeu6::TForm_jeu6(QWidget* parent) : Forme(parent), attente_(this) {
+TForm_jeu6::TForm_jeu6(QWidget* parent) : Forme(parent) {
   setObjectName(QStringLiteral("Form_jeu6"));
   En_plein_ecran();
   setFocusPolicy(Qt::StrongFocus);
@@ -175,7 +172,7 @@ void TForm_jeu6::construire_ecran() {
                      static_cast<QWidget*>(Panel5), static_cast<QWidget*>(Panel_bravo)})
     w->hide();
   Image_aide->setEnabled(false);
-  Construire_tables();
+  Construire_tables(etat_.Nombre_lettres);
 }
 
 void TForm_jeu6::construire_joueur(int j) {
@@ -211,9 +208,9 @@ void TForm_jeu6::construire_joueur(int j) {
   }
 }
 
-void TForm_jeu6::Construire_tables() {
+void TForm_jeu6::Construire_tables(int lettres) {
   // By name, never by the order in which the cells were made.
-  const int n = (Nombre_lettres >= 6 && Nombre_lettres <= 8) ? Nombre_lettres : 6;
+  const int n = (lettres >= 6 && lettres <= 8) ? lettres : 6;
   Etiquette* grilles[3] = {Panel_jeu6, Panel_jeu7, Panel_jeu8};
   Etiquette* saisies[3] = {Panel2, Panel13, Panel1};
   for (auto& ligne : Grille) ligne.fill(nullptr);
@@ -234,11 +231,8 @@ bool TForm_jeu6::Preparer_pioche() {
   // cannot start a match (the settings window never writes them).
   const int lettres = Reglages_partie.Nombre_lettres;
   if (lettres < 6 || lettres > 8 || Reglages_partie.Intervalle <= 0) return false;
-  Nombre_lettres = lettres;
-  Nombre_lignes = Nombre_lettres - 1;
   Timer1->setInterval(Horloge::reel(Reglages_partie.Intervalle));
-  Construire_tables();
-  Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  Construire_tables(lettres);
   // A damaged `perso` costs this match its personal words, not the match.
   Mots_perso_jeu perso;
   if (Avec_mots_perso(Reglages_partie)) {
@@ -253,18 +247,8 @@ bool TForm_jeu6::Preparer_pioche() {
   return true;
 }
 
-void TForm_jeu6::Vider_grille() {
-  Regles::Vider_grille(*this);
-  dessiner_grille();
-}
-
-void TForm_jeu6::Vider_saisie() {
-  Regles::Vider_saisie(*this);
-  dessiner_saisie();
-}
-
 void TForm_jeu6::Eteindre_lampes() {
-  for (int j = 1; j <= Nombre_joueurs; ++j)
+  for (int j = 1; j <= etat_.Nombre_joueurs; ++j)
     for (int i = 1; i <= 10; ++i) {
       Lampes[j][i]->Couleur_fond(Noir);
       Lampes[j][i]->Legende({});
@@ -279,12 +263,11 @@ void TForm_jeu6::Afficher_score(int joueur, int n) {
   (joueur == 1 ? Panel_scorejoueur1 : Panel_scorejoueur2)->Legende(QString::number(n));
 }
 
-void TForm_jeu6::Reponse_en_saisie(const std::string& mot) {
+void TForm_jeu6::Montrer_reponse_en_saisie() {
   Panel_jeu6->hide();
   Panel_jeu7->hide();
   Panel_jeu8->hide();
   Panel5->show();
-  Regles::Reponse_en_saisie(*this, mot);
   dessiner_saisie();
 }
 
@@ -292,13 +275,13 @@ void TForm_jeu6::Afficher_joueurs() {
   Panel5->hide();
   Image_quitter->setEnabled(true);
   Image_aide->setEnabled(false);
-  Vider_saisie();
-  if (Nombre_joueurs == 2) {
-    Afficher_score(1, Score_joueur1);
-    Afficher_score(2, Score_joueur2);
+  dessiner_saisie();
+  if (etat_.Nombre_joueurs == 2) {
+    Afficher_score(1, etat_.Score_joueur1);
+    Afficher_score(2, etat_.Score_joueur2);
     Panel_control2->show();
     Panel4->show();
-    const bool un = Joueur_courant == 1;
+    const bool un = etat_.Joueur_courant == 1;
     Label_joueur1->Couleur_texte(un ? Marine : Noir);
     Label_joueur2->Couleur_texte(un ? Noir : Marine);
     Panel_control1->Couleur_fond(un ? Couleur_saisie : Gris);
@@ -310,7 +293,7 @@ void TForm_jeu6::Afficher_joueurs() {
     Image2_rire->setVisible(!un);
     Image2_triste->setVisible(un);
   } else {
-    Afficher_score(1, Score_joueur1);
+    Afficher_score(1, etat_.Score_joueur1);
     Label_joueur1->Couleur_texte(Marine);
     ProgressBar1->show();
     Image1_rire->show();
@@ -322,8 +305,9 @@ void TForm_jeu6::Afficher_joueurs() {
 }
 
 void TForm_jeu6::Montrer_grille() {
-  Etiquette* grille = Nombre_lettres == 6 ? Panel_jeu6 : Nombre_lettres == 7 ? Panel_jeu7 : Panel_jeu8;
-  Etiquette* saisie = Nombre_lettres == 6 ? Panel2 : Nombre_lettres == 7 ? Panel13 : Panel1;
+  const int n = etat_.Nombre_lettres;
+  Etiquette* grille = n == 6 ? Panel_jeu6 : n == 7 ? Panel_jeu7 : Panel_jeu8;
+  Etiquette* saisie = n == 6 ? Panel2 : n == 7 ? Panel13 : Panel1;
   grille->show();
   saisie->show();
 }
@@ -342,7 +326,7 @@ QString legende(const Case_partie& k) { return k.Lettre ? QString(QChar(k.Lettre
 }  // namespace
 
 void TForm_jeu6::dessiner_case(int ligne, int colonne) {
-  const Case_partie& k = Lignes[ligne][colonne];
+  const Case_partie& k = etat_.Lignes[ligne][colonne];
   Etiquette* cellule = Grille[ligne][colonne];
   cellule->Couleur_fond(k.Marque == Marque_place     ? Couleur_rouge
                         : k.Marque == Marque_ailleurs ? Couleur_jaune
@@ -351,24 +335,24 @@ void TForm_jeu6::dessiner_case(int ligne, int colonne) {
 }
 
 void TForm_jeu6::dessiner_ligne(int ligne) {
-  for (int c = 1; c <= Nombre_lettres; ++c) dessiner_case(ligne, c);
+  for (int c = 1; c <= etat_.Nombre_lettres; ++c) dessiner_case(ligne, c);
 }
 
 void TForm_jeu6::dessiner_grille() {
-  for (int r = 1; r <= Nombre_lignes; ++r) dessiner_ligne(r);
+  for (int r = 1; r <= etat_.Nombre_lignes; ++r) dessiner_ligne(r);
 }
 
 void TForm_jeu6::dessiner_saisie(int colonne) {
-  const Case_partie& k = Saisie[colonne];
+  const Case_partie& k = etat_.Saisie[colonne];
   Ligne_saisie[colonne]->Legende(legende(k));
   Ligne_saisie[colonne]->Couleur_fond(k.Marque == Marque_place ? Couleur_rouge : Couleur_saisie);
 }
 
 void TForm_jeu6::dessiner_saisie() {
-  for (int c = 1; c <= Nombre_lettres; ++c) dessiner_saisie(c);
+  for (int c = 1; c <= etat_.Nombre_lettres; ++c) dessiner_saisie(c);
 }
 
 void TForm_jeu6::dessiner_barres() {
-  ProgressBar1->setValue(Tics_joueur1);
-  ProgressBar2->setValue(Tics_joueur2);
+  ProgressBar1->setValue(etat_.Tics_joueur1);
+  ProgressBar2->setValue(etat_.Tics_joueur2);
 }

@@ -2,9 +2,10 @@
 #pragma once
 // The game board: three grids (6, 7, 8 letters), their entry rows, a panel
 // for each player, the answer and end-of-match panels, and the match that is
-// played on them. Where the match stands is its Etat_partie, changed by the
-// rules of regles.h; the board runs them in order, makes the pauses between
-// them and draws the screen from that state, never the other way round.
+// played on them. The board owns where the match stands, its Etat_partie,
+// and changes it only through the rules of regles.h; it runs them in order,
+// as sequences with pauses between the steps, and draws the screen from that
+// state, never the other way round.
 
 #include <QString>
 #include <QTimer>
@@ -16,17 +17,18 @@
 #include <vector>
 
 #include "game/board/etat_partie.h"
-#include "platform/attente.h"
+#include "game/board/regles.h"
 #include "platform/controles.h"
 #include "platform/formes.h"
 #include "platform/harmfade.h"
+#include "platform/sequence.h"
 #include "platform/wave.h"
 #include "words/reglages.h"
 
 class QProgressBar;
 class QPushButton;
 
-class TForm_jeu6 : public Forme, public Etat_partie {
+class TForm_jeu6 : public Forme {
   Q_OBJECT
 public:
   explicit TForm_jeu6(QWidget* parent = nullptr);
@@ -81,34 +83,39 @@ public:
 
   // The settings of the current match, read from `data` at its start.
   Reglages Reglages_partie;
-  std::string Alphabet;
 
   // The pool: positions 1 .. Taille_pioche.
   std::vector<std::string> Pioche;
   int Taille_pioche = 0;
 
+  // Where the match stands, read-only: the rules change it.
+  const Etat_partie& Etat() const { return etat_; }
+
+  // The setup screen's players: their count (1 or 2) and names, which the
+  // name labels show and the congratulation reads. Kept for every match
+  // until the next call.
+  void Donner_joueurs(int nombre, const QString& nom1, const QString& nom2);
+  // Donner_joueurs, then the board comes up and a match starts.
+  void Commencer(int nombre, const QString& nom1, const QString& nom2);
+
   // Reads the settings and the personal words and builds the pool; false
   // when the settings allow no match.
   bool Preparer_pioche();
-  // Empties the entry row and the try typed so far.
-  void Vider_saisie();
   // Turns the lamps of the match's players off.
   void Eteindre_lampes();
   // Lights lamps 1 .. n of a player (never turns one off) and shows n.
   void Afficher_score(int joueur, int n);
-  // Shows whose turn it is, the scores, and the board ready for typing.
+  // Draws whose turn it is, the scores, and the board ready for typing.
   void Afficher_joueurs();
 
-  // Ends the match at once: timer off, every pause cut.
+  // Ends the match at once: timer off, every running sequence ended.
   void Arreter_partie();
-  // A match is under way (shown, and not ended by closing).
-  bool En_partie() const { return en_partie_; }
-  // The board's pauses, which Arreter_partie cuts.
-  Attente& Pauses() { return attente_; }
+  // Sequences of the match still running (the tests watch them end).
+  int Sequences_en_cours() const { return sequences_.En_cours(); }
   // Test hook: a fixed seed makes the draws repeat.
   void Semer(unsigned graine) { hasard_.seed(graine); }
-  // Players when no setup screen exists to say (tests of the board alone).
-  int Joueurs_sans_ecran_debut = 2;
+  // Test hook: the player in turn scores n words at once, as by finding them.
+  void Compter_points(int n);
 
   // The cell colours and what they mean.
   static const QColor Couleur_case;     // plain cell
@@ -135,28 +142,27 @@ private slots:
   void BitBtn2Click();
 
 private:
-  // The match, step by step (partie.cpp).
+  // The match, step by step (partie.cpp). Those that pause are sequences.
   void FormShow();
-  bool Nouvelle_partie();
+  bool Commencer_partie();
   void Nouveau_mot();
-  void Ouvrir_ligne();
-  void Preremplir_ligne();
-  void Evaluer_essai();
-  void Ligne_suivante();
-  void Decaler_lignes();
-  void Mot_gagne();
-  void Montrer_reponse(int ligne, const std::string& mot);
-  void Fin_partie();
-  void Ecrire_essai(int ligne, const std::string& mot);
-  void Reveler_marques();
-  bool Compter_tic();
+  void Ouvrir_ligne_courante();
+  Sequence Evaluer_essai();
+  Sequence Ligne_suivante(Regles::Fin_mot fin);
+  Sequence Decaler_et_montrer();
+  Sequence Mot_gagne();
+  Sequence Montrer_reponse(int ligne, std::string mot);
+  Sequence Fin_partie();
+  Sequence Ecrire_essai(int ligne);
+  Sequence Reveler_marques();
+  Sequence Tic();
+  bool Tic_du_joueur();
 
   // The screen (form_jeu6.cpp).
   void construire_ecran();
   void construire_joueur(int joueur);
-  void Construire_tables();
-  void Vider_grille();
-  void Reponse_en_saisie(const std::string& mot);
+  void Construire_tables(int lettres);
+  void Montrer_reponse_en_saisie();
   void Montrer_grille();
   void effacer_legendes();
   void jouer(const TWave& son) const;
@@ -169,12 +175,10 @@ private:
   void dessiner_saisie();
   void dessiner_barres();
 
-  // False when the match was cut while the pause ran.
-  bool attendre(int ms);
-  bool coupee(unsigned partie) const { return partie != numero_partie_ || !en_partie_; }
-
-  Attente attente_;
+  Etat_partie etat_;
+  int nombre_joueurs_ = 2;
+  QString noms_[2] = {QStringLiteral("NOM #1"), QStringLiteral("NOM #2")};
   std::mt19937 hasard_;
-  bool en_partie_ = false;
-  unsigned numero_partie_ = 0;
+  // Declared last, so that its sequences end before anything they use goes.
+  Sequences sequences_;
 };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The match on the board: words drawn, rows opened, tries typed and
 // evaluated, the try timer, turns, scores and the end. Each step changes the
-// match's state through its rules, then draws what changed; the pauses come
-// between the steps, and after each one the step checks that the match was
-// not cut meanwhile.
+// match's state through its rules, then draws what changed. The steps that
+// pause are sequences on the main loop: closing the board ends them where
+// they wait, so no step after a pause has to ask whether the match is over.
 
 #include "game/board/form_jeu6.h"
 
@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 // Delays of the board, in game milliseconds.
@@ -25,8 +26,6 @@ constexpr int Delai_marque = 300;
 constexpr int Delai_avant_clignement = 250;
 constexpr int Delai_lettre_reponse = 150;
 }  // namespace
-
-bool TForm_jeu6::attendre(int ms) { return attente_.Attendre(ms); }
 
 void TForm_jeu6::showEvent(QShowEvent* e) {
   Forme::showEvent(e);
@@ -41,27 +40,31 @@ void TForm_jeu6::closeEvent(QCloseEvent* e) {
 
 void TForm_jeu6::Arreter_partie() {
   if (Timer1) Timer1->stop();
-  Saisie_ouverte = false;
-  Reponse_attendue = false;
-  en_partie_ = false;
-  ++numero_partie_;
-  attente_.Couper();
+  Regles::Arreter(etat_);
+  sequences_.Couper();
+}
+
+void TForm_jeu6::Donner_joueurs(int nombre, const QString& nom1, const QString& nom2) {
+  nombre_joueurs_ = nombre == 1 ? 1 : 2;
+  noms_[0] = nom1;
+  noms_[1] = nom2;
+  Label_joueur1->Legende(nom1);
+  Label_joueur2->Legende(nom2);
+}
+
+void TForm_jeu6::Commencer(int nombre, const QString& nom1, const QString& nom2) {
+  Donner_joueurs(nombre, nom1, nom2);
+  Montrer();
 }
 
 void TForm_jeu6::FormShow() {
-  const int choisi = Nombre_joueurs_choisi();
-  Nombre_joueurs = choisi ? choisi : Joueurs_sans_ecran_debut;
-  if (Nombre_joueurs != 1) Nombre_joueurs = 2;
-  if (!Nouvelle_partie()) return;
+  if (!Commencer_partie()) return;
   Afficher_joueurs();
   Nouveau_mot();
 }
 
-bool TForm_jeu6::Nouvelle_partie() {
+bool TForm_jeu6::Commencer_partie() {
   Arreter_partie();
-  en_partie_ = true;
-  Score_joueur1 = 0;
-  Score_joueur2 = 0;
   for (QWidget* w : {static_cast<QWidget*>(Panel_jeu6), static_cast<QWidget*>(Panel_jeu7),
                      static_cast<QWidget*>(Panel_jeu8), static_cast<QWidget*>(Panel_bravo),
                      static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel13), static_cast<QWidget*>(Panel1),
@@ -83,14 +86,13 @@ bool TForm_jeu6::Nouvelle_partie() {
   if (!pret) {
     // No match can start: nothing is drawn, no timer runs, and the players
     // are back on the setup screen where the settings can be changed.
-    en_partie_ = false;
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     return false;
   }
   // Scores at 0, player 1 first, row 1, for the length just read.
-  Regles::Nouvelle_partie(*this, Nombre_lettres, Nombre_joueurs);
+  Regles::Nouvelle_partie(etat_, Reglages_partie.Nombre_lettres, nombre_joueurs_);
   Montrer_grille();
-  Vider_grille();
+  dessiner_grille();
   Eteindre_lampes();
   Afficher_score(1, 0);
   Afficher_score(2, 0);
@@ -99,46 +101,36 @@ bool TForm_jeu6::Nouvelle_partie() {
 }
 
 void TForm_jeu6::Nouveau_mot() {
-  Vider_grille();
+  Regles::Vider_grille(etat_);
+  dessiner_grille();
+  Regles::Vider_saisie(etat_);
   Afficher_joueurs();
   const int position = Tirer_position(Taille_pioche, hasard_);
-  Regles::Choisir_mot(*this, Pioche[position], position);
-  Label1->Legende(QString::fromLatin1(Mot_cherche.data(), int(Mot_cherche.size())));
-  Ouvrir_ligne();
-  if (!en_partie_) return;
-  Tics_joueur1 = 0;
-  Tics_joueur2 = 0;
+  Regles::Choisir_mot(etat_, Pioche[position], position);
+  Label1->Legende(QString::fromLatin1(etat_.Mot_cherche.data(), int(etat_.Mot_cherche.size())));
+  // The first row gives the first letter only: it is never whole.
+  Ouvrir_ligne_courante();
+  Regles::Remettre_barres(etat_);
   dessiner_barres();
-  Saisie_ouverte = true;
+  Regles::Ouvrir_saisie(etat_);
   Timer1->start();
 }
 
-void TForm_jeu6::Ouvrir_ligne() {
-  Regles::Ouvrir_ligne(*this);
-  Preremplir_ligne();
-}
-
-void TForm_jeu6::Preremplir_ligne() {
-  const bool complete = Regles::Preremplir_ligne(*this);
-  dessiner_ligne(Ligne_courante);
-  if (!complete) return;
-  // Every letter was found in place in earlier rows: the word is shown and
-  // replaced, and nobody scores for it.
-  const unsigned partie = numero_partie_;
-  Montrer_reponse(Ligne_courante, Mot_cherche);
-  if (coupee(partie) || Partie_finie) return;
-  Nouveau_mot();
+void TForm_jeu6::Ouvrir_ligne_courante() {
+  Regles::Ouvrir_ligne(etat_);
+  Regles::Preremplir_ligne(etat_);
+  dessiner_ligne(etat_.Ligne_courante);
 }
 
 void TForm_jeu6::FormKeyPress(QChar touche) {
-  const Regles::Frappe frappe = Regles::Taper(*this, touche.unicode());
+  const Regles::Frappe frappe = Regles::Taper(etat_, touche.unicode());
   if (frappe.prise) {
-    dessiner_saisie(Position_saisie);
+    dessiner_saisie(etat_.Position_saisie);
     // The letter must be seen at once, before the sound starts.
-    Ligne_saisie[Position_saisie]->repaint();
+    Ligne_saisie[etat_.Position_saisie]->repaint();
     jouer(*Wave_jaune);
   }
-  if (frappe.complete) Evaluer_essai();
+  if (frappe.complete) sequences_.Lancer(Evaluer_essai());
 }
 
 void TForm_jeu6::keyPressEvent(QKeyEvent* e) {
@@ -153,128 +145,141 @@ void TForm_jeu6::keyPressEvent(QKeyEvent* e) {
   for (QChar c : texte) FormKeyPress(c);
 }
 
-void TForm_jeu6::Evaluer_essai() {
-  const unsigned partie = numero_partie_;
-  Mot_trouve = false;
+Sequence TForm_jeu6::Evaluer_essai() {
+  Regles::Commencer_evaluation(etat_);
   Timer1->stop();
-  Tics_joueur1 = 0;
-  if (Nombre_joueurs == 2) Tics_joueur2 = 0;
   dessiner_barres();
 
-  if (Regles::Essai_valide(*this)) {
-    Ecrire_essai(Ligne_courante, Regles::Essai(*this));
-    if (coupee(partie)) return;
-    Regles::Marquer(*this);
-    Reveler_marques();
-    if (coupee(partie)) return;
+  if (Regles::Essai_valide(etat_)) {
+    co_await Ecrire_essai(etat_.Ligne_courante);
+    Regles::Marquer(etat_);
+    co_await Reveler_marques();
   }
 
-  if (Regles::Fin_du_mot(*this) == Regles::Fin_mot::Trouve) Mot_gagne();
-  else Ligne_suivante();
-  if (coupee(partie)) return;
+  const Regles::Fin_mot fin = Regles::Fin_du_mot(etat_);
+  if (fin == Regles::Fin_mot::Trouve) {
+    co_await Mot_gagne();
+  } else {
+    // The row is used up and the try typed for it goes; a try lost to the
+    // timer has lost its letters already.
+    Regles::Vider_saisie(etat_);
+    co_await Ligne_suivante(fin);
+  }
 
-  Regles::Passer_tour(*this);
+  Regles::Passer_tour(etat_);
+  Regles::Vider_saisie(etat_);
   Afficher_joueurs();
-  Vider_saisie();
-  if (!Regles::Partie_gagnee(*this)) Saisie_ouverte = true;
+  Regles::Ouvrir_saisie(etat_);
   emit essai_evalue();
 }
 
-void TForm_jeu6::Ecrire_essai(int ligne, const std::string& mot) {
-  Lignes[ligne].fill({});
+Sequence TForm_jeu6::Ecrire_essai(int ligne) {
+  Regles::Effacer_ligne(etat_, ligne);
   dessiner_ligne(ligne);
-  for (int c = 1; c <= Nombre_lettres; ++c) {
-    Lignes[ligne][c].Lettre = char16_t(static_cast<unsigned char>(mot[c - 1]));
+  for (int c = 1; c <= etat_.Nombre_lettres; ++c) {
+    Regles::Ecrire_lettre(etat_, ligne, c);
     dessiner_case(ligne, c);
-    if (!attendre(Delai_lettre_ecrite)) return;
+    co_await Pause(Delai_lettre_ecrite);
   }
 }
 
-void TForm_jeu6::Reveler_marques() {
-  for (int c = 1; c <= Nombre_lettres; ++c) {
-    const char marque = Marques[c - 1];
-    Lignes[Ligne_courante][c].Marque = marque;
-    dessiner_case(Ligne_courante, c);
+Sequence TForm_jeu6::Reveler_marques() {
+  for (int c = 1; c <= etat_.Nombre_lettres; ++c) {
+    const char marque = Regles::Reveler_marque(etat_, c);
+    dessiner_case(etat_.Ligne_courante, c);
     jouer(marque == Marque_absente ? *Wave_jaune : *Wave_rouge);
-    if (!attendre(Delai_marque)) return;
+    co_await Pause(Delai_marque);
   }
 }
 
-void TForm_jeu6::Ligne_suivante() {
-  const unsigned partie = numero_partie_;
+Sequence TForm_jeu6::Ligne_suivante(Regles::Fin_mot fin) {
   Timer1->start();
-  const bool reste_une_ligne = Regles::Avancer_ligne(*this);
+  Regles::Avancer_ligne(etat_);
   Afficher_joueurs();
-  if (reste_une_ligne) {
-    Ouvrir_ligne();
-    return;
+  switch (fin) {
+    case Regles::Fin_mot::Aucune:
+      Ouvrir_ligne_courante();
+      break;
+    case Regles::Fin_mot::Ligne_complete:
+      // Every letter was found in place in earlier rows: the word is shown
+      // and replaced, and nobody scores for it.
+      Ouvrir_ligne_courante();
+      co_await Montrer_reponse(etat_.Ligne_courante, etat_.Mot_cherche);
+      Nouveau_mot();
+      break;
+    case Regles::Fin_mot::Lignes_epuisees:
+      co_await Decaler_et_montrer();
+      Nouveau_mot();
+      break;
+    case Regles::Fin_mot::Trouve:
+      break;
   }
-  Decaler_lignes();
-  if (coupee(partie)) return;
-  Ligne_courante = 1;
-  Nouveau_mot();
 }
 
-void TForm_jeu6::Decaler_lignes() {
-  Regles::Decaler_lignes(*this);
+Sequence TForm_jeu6::Decaler_et_montrer() {
+  Regles::Decaler_lignes(etat_);
   dessiner_grille();
   Timer1->stop();
-  Montrer_reponse(Nombre_lignes, Mot_cherche);
+  co_await Montrer_reponse(etat_.Nombre_lignes, etat_.Mot_cherche);
 }
 
-void TForm_jeu6::Mot_gagne() {
-  const unsigned partie = numero_partie_;
-  Regles::Marquer_point(*this);
-  Montrer_reponse(Ligne_courante, Mot_cherche);
-  if (coupee(partie)) return;
-  Ligne_courante = 1;
-  Vider_grille();
+Sequence TForm_jeu6::Mot_gagne() {
+  Regles::Marquer_point(etat_);
+  co_await Montrer_reponse(etat_.Ligne_courante, etat_.Mot_cherche);
+  Regles::Vider_grille(etat_);
+  dessiner_grille();
+  Regles::Vider_saisie(etat_);
   Afficher_joueurs();
-  if (Regles::Partie_gagnee(*this)) Fin_partie();
+  if (Regles::Partie_gagnee(etat_)) co_await Fin_partie();
   else Nouveau_mot();
 }
 
-void TForm_jeu6::Montrer_reponse(int ligne, const std::string& mot) {
-  Saisie_ouverte = false;
+Sequence TForm_jeu6::Montrer_reponse(int ligne, std::string mot) {
+  Regles::Fermer_saisie(etat_);
   // The answer blinks in twice, from left to right.
   for (int fois = 0; fois < 2; ++fois) {
-    if (!attendre(Delai_avant_clignement)) return;
-    Lignes[ligne].fill({});
+    co_await Pause(Delai_avant_clignement);
+    Regles::Effacer_ligne(etat_, ligne);
     dessiner_ligne(ligne);
-    for (int c = 1; c <= Nombre_lettres; ++c) {
-      Lignes[ligne][c] = {c <= int(mot.size()) ? char16_t(static_cast<unsigned char>(mot[c - 1])) : char16_t(0),
-                          Marque_place};
+    for (int c = 1; c <= etat_.Nombre_lettres; ++c) {
+      Regles::Montrer_lettre(etat_, ligne, c, mot);
       dessiner_case(ligne, c);
-      if (!attendre(Delai_lettre_reponse)) return;
+      co_await Pause(Delai_lettre_reponse);
     }
   }
   Timer1->stop();
   Panel5->show();
-  if (Regles::Partie_gagnee(*this)) {
-    Fin_partie();
-    return;
+  if (Regles::Partie_gagnee(etat_)) {
+    co_await Fin_partie();
+    co_return;
   }
-  if (Mot_trouve) {
-    // The names are the captions the setup screen wrote.
-    Etiquette* nom = Joueur_courant == 1 ? Label_joueur1 : Label_joueur2;
-    Panel_suivant->Legende(QStringLiteral("Bravo ") + nom->text() + QStringLiteral(" !!"));
-  } else {
+  if (etat_.Mot_trouve)
+    Panel_suivant->Legende(QStringLiteral("Bravo ") + noms_[etat_.Joueur_courant - 1] + QStringLiteral(" !!"));
+  else
     Panel_suivant->Legende(QStringLiteral("Prêt pour le mot suivant?"));
-  }
   Image_ok->show();
-  Reponse_en_saisie(mot);
+  Regles::Reponse_en_saisie(etat_, mot);
+  Montrer_reponse_en_saisie();
   Image_quitter->setEnabled(false);
   Image_aide->setEnabled(true);
-  Reponse_attendue = true;
-  attente_.Attendre_que([this] { return !Reponse_attendue; });
+  Regles::Attendre_ok(etat_);
+  while (etat_.Reponse_attendue) co_await Reveil();
 }
 
-void TForm_jeu6::Fin_partie() {
-  Partie_finie = true;
+Sequence TForm_jeu6::Fin_partie() {
+  Regles::Finir_partie(etat_);
   Panel_bravo->show();
   Panel_bravo->raise();
-  // Each showing dissolves in from black.
-  HarmFade1->Dissolve();
+  {
+    // "Oui" and "Non" take no click until the picture is whole, also when
+    // the board closes meanwhile.
+    for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const auto cliquables = qScopeGuard([this] {
+      for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    });
+    // Each showing dissolves in from black.
+    co_await HarmFade1->Dissolve();
+  }
   Panel_jeu6->hide();
   Panel_jeu7->hide();
   Panel_jeu8->hide();
@@ -282,32 +287,34 @@ void TForm_jeu6::Fin_partie() {
   emit partie_finie();
 }
 
-bool TForm_jeu6::Compter_tic() {
-  const bool perdu = Regles::Compter_tic(*this);
+bool TForm_jeu6::Tic_du_joueur() {
+  const bool perdu = Regles::Compter_tic(etat_);
   dessiner_barres();
   if (perdu) dessiner_saisie();
   return perdu;
 }
 
-void TForm_jeu6::Timer1Timer() {
-  if (!en_partie_) return;
-  const unsigned partie = numero_partie_;
-  if (Joueur_courant == 1 && Compter_tic()) {
-    Ligne_suivante();
-    if (coupee(partie)) return;
-  }
+Sequence TForm_jeu6::Tic() {
+  if (etat_.Joueur_courant == 1 && Tic_du_joueur()) co_await Ligne_suivante(Regles::Fin_du_mot(etat_));
   // With two players, player 2's bar moves in the same tick, also when the
   // turn has just passed to player 2.
-  if (Nombre_joueurs == 2 && Joueur_courant == 2 && Compter_tic()) Ligne_suivante();
+  if (etat_.Nombre_joueurs == 2 && etat_.Joueur_courant == 2 && Tic_du_joueur())
+    co_await Ligne_suivante(Regles::Fin_du_mot(etat_));
+}
+
+void TForm_jeu6::Timer1Timer() {
+  // Before the first match no tick counts.
+  if (etat_.Mot_cherche.empty()) return;
+  sequences_.Lancer(Tic());
 }
 
 void TForm_jeu6::Image_okClick() {
-  Vider_grille();
+  Regles::Ok_donne(etat_);
+  dessiner_grille();
   Image_quitter->setEnabled(true);
   Panel5->hide();
-  Reponse_attendue = false;
   Montrer_grille();
-  attente_.Reveiller();
+  sequences_.Reveiller();
 }
 
 void TForm_jeu6::Image_aideClick() {
@@ -317,9 +324,14 @@ void TForm_jeu6::Image_aideClick() {
 void TForm_jeu6::Image_quitterClick() { close(); }
 
 void TForm_jeu6::BitBtn1Click() {
-  if (!Nouvelle_partie()) return;
+  if (!Commencer_partie()) return;
   Afficher_joueurs();
   Nouveau_mot();
 }
 
 void TForm_jeu6::BitBtn2Click() { close(); }
+
+void TForm_jeu6::Compter_points(int n) {
+  for (int i = 0; i < n; ++i) Regles::Marquer_point(etat_);
+  Afficher_score(etat_.Joueur_courant, etat_.Score(etat_.Joueur_courant));
+}

@@ -37,6 +37,15 @@ void Choisir_mot(Etat_partie& e, const std::string& mot, int position_pioche) {
   e.Marques.clear();
 }
 
+void Remettre_barres(Etat_partie& e) {
+  e.Tics_joueur1 = 0;
+  e.Tics_joueur2 = 0;
+}
+
+void Ouvrir_saisie(Etat_partie& e) { e.Saisie_ouverte = !Partie_gagnee(e); }
+
+void Fermer_saisie(Etat_partie& e) { e.Saisie_ouverte = false; }
+
 void Ouvrir_ligne(Etat_partie& e) {
   for (int c = 1; c <= e.Nombre_lettres; ++c) e.Lignes[e.Ligne_courante][c] = {u'.', 0};
 }
@@ -81,6 +90,28 @@ std::string Essai(const Etat_partie& e) {
 
 bool Essai_valide(const Etat_partie& e) { return Mot_valide(Essai(e), e.Nombre_lettres); }
 
+void Commencer_evaluation(Etat_partie& e) {
+  e.Mot_trouve = false;
+  e.Saisie_ouverte = false;
+  Remettre_barres(e);
+}
+
+void Effacer_ligne(Etat_partie& e, int ligne) { e.Lignes[ligne].fill({}); }
+
+void Ecrire_lettre(Etat_partie& e, int ligne, int colonne) {
+  e.Lignes[ligne][colonne].Lettre = lettre(Essai(e), colonne);
+}
+
+char Reveler_marque(Etat_partie& e, int colonne) {
+  const char marque = colonne <= int(e.Marques.size()) ? e.Marques[colonne - 1] : Marque_absente;
+  e.Lignes[e.Ligne_courante][colonne].Marque = marque;
+  return marque;
+}
+
+void Montrer_lettre(Etat_partie& e, int ligne, int colonne, const std::string& mot) {
+  e.Lignes[ligne][colonne] = {lettre(mot, colonne), Marque_place};
+}
+
 void Marquer(Etat_partie& e) {
   e.Marques = Marquer_essai(Essai(e), e.Mot_cherche);
   e.Mot_trouve = Tout_bien_place(e.Marques) && int(e.Marques.size()) == e.Nombre_lettres;
@@ -103,13 +134,30 @@ void Decaler_lignes(Etat_partie& e) {
   for (int r = 1; r < e.Nombre_lignes; ++r) e.Lignes[r] = e.Lignes[r + 1];
 }
 
-bool Marquer_point(Etat_partie& e) {
-  ++e.Score(e.Joueur_courant);
-  return Partie_gagnee(e);
-}
+void Marquer_point(Etat_partie& e) { ++e.Score(e.Joueur_courant); }
 
 bool Partie_gagnee(const Etat_partie& e) {
   return e.Score_joueur1 >= Score_gagnant || e.Score_joueur2 >= Score_gagnant;
+}
+
+void Attendre_ok(Etat_partie& e) {
+  e.Saisie_ouverte = false;
+  e.Reponse_attendue = true;
+}
+
+void Ok_donne(Etat_partie& e) {
+  Vider_grille(e);
+  e.Reponse_attendue = false;
+}
+
+void Finir_partie(Etat_partie& e) {
+  e.Saisie_ouverte = false;
+  e.Partie_finie = true;
+}
+
+void Arreter(Etat_partie& e) {
+  e.Saisie_ouverte = false;
+  e.Reponse_attendue = false;
 }
 
 void Passer_tour(Etat_partie& e) { e.Joueur_courant = e.Nombre_joueurs == 2 ? 3 - e.Joueur_courant : 1; }
@@ -119,10 +167,8 @@ bool Compter_tic(Etat_partie& e) {
   int& tics = e.Tics(joueur);
   if (++tics < Tics_par_essai) return false;
   tics = 0;
-  if (e.Nombre_joueurs == 2) {
-    Vider_saisie(e);
-    e.Joueur_courant = 3 - joueur;
-  }
+  Vider_saisie(e);
+  if (e.Nombre_joueurs == 2) e.Joueur_courant = 3 - joueur;
   return true;
 }
 

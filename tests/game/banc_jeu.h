@@ -2,8 +2,8 @@
 #pragma once
 // A board of its own for a test: a folder with `data` and `perso`, a small
 // word table, boxes and sounds recorded instead of shown and played, and a
-// fast clock. A timer that also runs inside the board's pauses notes each
-// answer shown and clicks OK, so whole matches play by themselves.
+// fast clock. A timer notes each answer shown and clicks OK, so whole
+// matches play by themselves.
 
 #include <QtTest>
 
@@ -18,6 +18,7 @@
 #include "words/table_mots.h"
 
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QPushButton>
 
 class Enregistreur_son : public Sortie_son {
@@ -49,13 +50,15 @@ public:
     Ecrire_data(lettres, intervalle, son);
     test::ecrire(dossier.filePath("perso"), "0\r\n");
     jeu = std::make_unique<TForm_jeu6>();
-    jeu->Joueurs_sans_ecran_debut = joueurs;
+    jeu->Donner_joueurs(joueurs, QStringLiteral("NOM #1"), QStringLiteral("NOM #2"));
     jeu->Semer(7);
     connect(&auto_ok_, &QTimer::timeout, this, [this] {
-      if (!ok_auto || !jeu->Panel5->isVisible() || !jeu->Image_ok->isVisible()) return;
+      // The end-of-match picture covers the answer panel, and its OK with it.
+      if (!ok_auto || !jeu->Panel5->isVisible() || !jeu->Image_ok->isVisible() || jeu->Panel_bravo->isVisible())
+        return;
       Reponse_vue r;
       r.message = jeu->Panel_suivant->text();
-      for (int c = 1; c <= jeu->Nombre_lettres; ++c) r.saisie += jeu->Ligne_saisie[c]->text();
+      for (int c = 1; c <= jeu->Etat().Nombre_lettres; ++c) r.saisie += jeu->Ligne_saisie[c]->text();
       r.saisie_rouge = jeu->Ligne_saisie[1]->Couleur_fond() == TForm_jeu6::Couleur_rouge;
       reponses << r;
       if (a_la_reponse) a_la_reponse();
@@ -102,12 +105,12 @@ public:
   }
   QString ligne(int r) const {
     QString s;
-    for (int c = 1; c <= jeu->Nombre_lettres; ++c) s += jeu->Grille[r][c]->text().isEmpty() ? QStringLiteral("_") : jeu->Grille[r][c]->text();
+    for (int c = 1; c <= jeu->Etat().Nombre_lettres; ++c) s += jeu->Grille[r][c]->text().isEmpty() ? QStringLiteral("_") : jeu->Grille[r][c]->text();
     return s;
   }
   QString couleurs(int r) const {
     QString s;
-    for (int c = 1; c <= jeu->Nombre_lettres; ++c) {
+    for (int c = 1; c <= jeu->Etat().Nombre_lettres; ++c) {
       QColor k = jeu->Grille[r][c]->Couleur_fond();
       s += k == TForm_jeu6::Couleur_rouge ? '*' : k == TForm_jeu6::Couleur_jaune ? '#' : k == TForm_jeu6::Couleur_case ? '.' : '?';
     }

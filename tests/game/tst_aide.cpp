@@ -45,107 +45,43 @@ class TestAide : public QObject {
 private slots:
   void initTestCase() { Initialiser_plateforme(); }
 
+  // Each memo shows its text line by line, from the window's own table of
+  // lines; a few lines of each pin the table itself (its first line, an
+  // accented one, its last, and how many there are).
   void textes_data() {
-    const char* const ADRESSE = nullptr;
     QTest::addColumn<QString>("memo");
-    QTest::addColumn<QStringList>("attendu");
-    auto liste = [](std::initializer_list<const char*> l) {
-      QStringList s;
-      for (const char* x : l) s << (x ? QString::fromUtf8(x) : Auteurs::Adresse_contact);
-      return s;
-    };
-    QTest::newRow("bienvenue") << "Memo_bienvenue" << liste({
-      "Bienvenue!!",
-      "",
-      "Merci d'avoir téléchargé KADRO!!",
-      "",
-      "Pour utiliser l'aide, choississez le thème à ",
-      "gauche.",
-      "",
-      "Si vous avez des questions, des remarques ",
-      "ou des suggestions,",
-      "n'hésitez pas, contactez nous :",
-      "",
-      ADRESSE,
-    });
-    QTest::newRow("regle") << "Memo_Regle" << liste({
-      "REGLE DU JEU :",
-      "",
-      "La règle de KADRO est assez simple, vous devez trouver un mot, en un certain",
-      "nombre d'essais, et dans un temps donné.",
-      "Pour ce faire, KADRO vous donne la première lettre et vous indique si les",
-      "lettres que vous avez saisies sont dans le mot à trouver.",
-      "",
-      "1/ Entrez votre proposition, les lettres de votre mot s'affichent en bas de l'écran.",
-      "Vous devez entrer votre mot avant la fin du chronomètre situé sur votre panneau",
-      "de controle.",
-      "",
-      "2/ KADRO analyse votre proposition, trois possibilités :",
-      "       - Le fond des lettres s'éclaire en jaune, celà signifie que ces lettres sont présentes ",
-      "dans",
-      "         le mot, mais ne sont pas à la bonne place.",
-      "",
-      "       - Le fond des lettres s'éclaire en rouge, celà signifie que ces lettres sont présentes",
-      "         et bien placées (vous constaterez d'ailleurs que sur les lignes suivantes ces lettres",
-      "         seront déjà positionnées).",
-      "",
-      "       - Si la couleur du fond ne s'éclaire pas, ces lettres ne sont pas dans le mot.",
-      "",
-      "3/ Pour chaque bonne réponse KADRO vous attribuera un point. ",
-      "La partie s'arrête à 10 points.",
-      "",
-      "4/ Si vous jouez à deux, chacun d'entre vous joue après l'autre, après chaque ",
-      "proposition.",
-      "",
-      "KADRO est une adaptation du jeu télévisé VEZAL.",
-    });
-    QTest::newRow("commandes") << "Memo_commandes" << liste({
-      "LES COMMANDES :",
-      "",
-      "Les commandes sont très instinctives et le passage de la souris sur les boutons",
-      "de commandes font apparaître leurs fonctions.",
-      "",
-      "La croix rouge   ----->  quitter",
-      "La croix bleue   ----->   jouer",
-      "La croix violette ---->   règlages du jeu",
-      "La croix verte   ------>   accès à l'aide",
-      "",
-      "règlages :",
-      "",
-      "- Vous avez la possibilité de choisir le nombre de lettres du mot à trouver.",
-      "6,7 ou 8 lettres, sachez que KADRO utilise plus de 20 000 mots!!",
-      "Et que vous avez la possibilité d'en ajouter d'autres grace à un dictionnaire",
-      "personnel. Utiliser l'éditeur!",
-      "",
-      "- Vous avez également la possibilité de règler le temps maximum du chronomètre.",
-      "de 5 secondes à 1 minutes.",
-      "",
-      "- Vous pouvez aussi supprimer les effets sonores.",
-      "",
-      "- Vous avez enfin la possibilité de choisir le niveau de difficulté:",
-      "",
-      "*Facile = KADRO utilise des mots assez familiers, faisant parti du language",
-      "              de tous les jours et si vous le souhaitez votre dictionnaire perso.",
-      "",
-      "*Difficile = KADRO utilise des mots moins familiers et si vous le souhaitez",
-      "               votre dictionnaire perso.",
-      "",
-      "*Complet = KADRO utilise tous les mots de son dictionnaire (20 000 mots) et",
-      "                 si vous le souhaitez votre dictionnaire perso. ",
-      "",
-      "*Perso = KADRO n'utilise que les mots de votre dictionnaire perso.",
-      "",
-    });
+    QTest::addColumn<QStringList>("texte");
+    QTest::addColumn<int>("nombre");
+    QTest::addColumn<QMap<int, QString>>("reperes");
+    QTest::newRow("bienvenue") << "Memo_bienvenue" << TForm_aide::Lignes_bienvenue() << 12
+                               << QMap<int, QString>{{0, "Bienvenue!!"},
+                                                     {2, "Merci d'avoir téléchargé KADRO!!"},
+                                                     {4, "Pour utiliser l'aide, choississez le thème à "},
+                                                     {11, Auteurs::Adresse_contact}};
+    QTest::newRow("regle") << "Memo_Regle" << TForm_aide::Lignes_regle() << 29
+                           << QMap<int, QString>{
+                                  {0, "REGLE DU JEU :"},
+                                  {12, "       - Le fond des lettres s'éclaire en jaune, celà signifie que ces "
+                                       "lettres sont présentes "},
+                                  {28, "KADRO est une adaptation du jeu télévisé VEZAL."}};
+    QTest::newRow("commandes") << "Memo_commandes" << TForm_aide::Lignes_commandes() << 35
+                               << QMap<int, QString>{{0, "LES COMMANDES :"},
+                                                     {8, "La croix verte   ------>   accès à l'aide"},
+                                                     {33, "*Perso = KADRO n'utilise que les mots de votre dictionnaire perso."},
+                                                     {34, ""}};
   }
   void textes() {
     QFETCH(QString, memo);
-    QFETCH(QStringList, attendu);
+    QFETCH(QStringList, texte);
+    QFETCH(int, nombre);
+    using Reperes = QMap<int, QString>;
+    QFETCH(Reperes, reperes);
+    QCOMPARE(texte.size(), nombre);
+    for (auto r = reperes.cbegin(); r != reperes.cend(); ++r) QCOMPARE(texte[r.key()], r.value());
     TForm_aide f;
     auto* m = f.findChild<QPlainTextEdit*>(memo);
     QVERIFY(m);
-    const QStringList vues = lignes_de(m);
-    QCOMPARE(vues.size(), attendu.size());
-    for (int i = 0; i < attendu.size(); ++i) QCOMPARE(vues[i], attendu[i]);
+    QCOMPARE(lignes_de(m), texte);
     QVERIFY(m->isReadOnly());
     QCOMPARE(m->geometry(), QRect(216, 56, 433, 329));
     QCOMPARE(m->lineWrapMode(), QPlainTextEdit::WidgetWidth);

@@ -205,19 +205,16 @@ private slots:
     Ecran e;
     Banc banc;
     // The board's own default would hide a count that never arrived.
-    banc.jeu->Joueurs_sans_ecran_debut = 3 - joueurs;
+    banc.jeu->Donner_joueurs(3 - joueurs, QStringLiteral("?"), QStringLiteral("?"));
     Form_jeu6 = banc.jeu.get();
     auto& f = *e.debut;
     f.show();
     Mots_disponibles = 3135;
     f.MaskEdit1->setText(nom1);
-    // Captions that the board's own could not be mistaken for.
-    banc.jeu->Label_joueur1->Legende(QStringLiteral("?"));
-    banc.jeu->Label_joueur2->Legende(QStringLiteral("?"));
     if (!deux) QTest::mouseClick(f.CheckBox1, Qt::LeftButton);
     QTest::mouseClick(f.Image_jouer, Qt::LeftButton);
     QVERIFY(banc.jeu->isVisible());
-    QCOMPARE(banc.jeu->Nombre_joueurs, joueurs);
+    QCOMPARE(banc.jeu->Etat().Nombre_joueurs, joueurs);
     QCOMPARE(banc.jeu->Label_joueur1->text(), vu1);
     // The second name goes over with one player too.
     QCOMPARE(banc.jeu->Label_joueur2->text(), QString("NOM #2"));

@@ -18,6 +18,7 @@
 #include "game/fenetres.h"
 #include "game/form_premiere.h"
 #include "game/splash.h"
+#include "outils_sequence.h"
 #include "outils_test.h"
 #include "platform/boites.h"
 #include "platform/horloge.h"
@@ -48,7 +49,7 @@ struct Boite {
 };
 
 // Notes each step of the fades as it is painted: which fade, and when
-// (real milliseconds from the witness's making).
+// (game milliseconds from the witness's making).
 class Temoin_fondus : public QObject {
 public:
   struct Pas {
@@ -57,7 +58,7 @@ public:
   };
   explicit Temoin_fondus(const QList<THarmFade*>& fondus) : fondus_(fondus), vus_(fondus.size(), 0) {
     for (THarmFade* f : fondus_) f->installEventFilter(this);
-    chrono_.start();
+    debut_ = Horloge::maintenant_exact();
   }
   bool eventFilter(QObject* objet, QEvent* e) override {
     // Compared as objects: the event may come while a fade is being destroyed,
@@ -68,7 +69,7 @@ public:
     // A fade also repaints when the one above it does; only a new picture is a step.
     if (e->type() == QEvent::Paint && i >= 0 && fondus_[i]->Affiche().cacheKey() != vus_[i]) {
       vus_[i] = fondus_[i]->Affiche().cacheKey();
-      pas.append({i, chrono_.nsecsElapsed() / 1e6});
+      pas.append({i, Horloge::maintenant_exact() - debut_});
     }
     return false;
   }
@@ -77,7 +78,7 @@ public:
 private:
   QList<THarmFade*> fondus_;
   QList<qint64> vus_;
-  QElapsedTimer chrono_;
+  double debut_ = 0;
 };
 
 void copier_fichiers_du_jeu(const QString& vers) {
@@ -254,7 +255,7 @@ private slots:
     const Attendu attendus[] = {{s->HarmFade1, {0, 0, 800, 600}, 50, {0, 0}, true},
                                 {s->HarmFade2, {104, 248, 612, 88}, 32, {612, 88}, false},
                                 {s->HarmFade3, {304, 192, 200, 169}, 32, {200, 169}, false}};
-    s->Montrer_tout_de_suite();
+    QVERIFY(test::finir(s->Montrer_tout_de_suite()));
     // Shown: the pointer hidden once and the desktop taken as the first picture.
     QCOMPARE(Systeme::Compte_pointeur(), -1);
     QCOMPARE(s->HarmFade1->PicFrom.size(), QSize(800, 600));
@@ -269,43 +270,34 @@ private slots:
       QCOMPARE(a.fondu->isVisible(), a.visible);
     }
 
-    // Ten times faster: 7.575 s becomes about 0.76 s, and no event is
-    // handled meanwhile, however long it lasts.
-    Horloge::accelerer(10);
-    bool evenement = false;
-    // Tied to a local object, so that a check failing below cancels it with
-    // the rest of this test instead of leaving it to a later one.
-    QObject garde;
-    QTimer::singleShot(0, &garde, [&evenement] { evenement = true; });
+    // On the stopped game clock, moved by hand a millisecond at a time: each
+    // step comes at its exact time, whatever the machine's load.
+    Horloge::figer();
+    const auto liberer = qScopeGuard([] { Horloge::liberer(); });
     Temoin_fondus temoin({s->HarmFade1, s->HarmFade2, s->HarmFade3});
-    QElapsedTimer chrono;
-    chrono.start();
-    s->Jouer_animation();
-    const qint64 duree = chrono.elapsed();
+    Sequences animation;
+    animation.Lancer(s->Jouer_animation());
+    int ms = 0;
+    while (animation.En_cours() > 0 && ms < 10000) {
+      Horloge::avancer(1);
+      ++ms;
+    }
+    QCOMPARE(animation.En_cours(), 0);
+    // 1 s, the desktop's 51 steps, then twice 33 steps, 1 s and 33 steps.
+    QCOMPARE(ms, 1000 + 51 * 25 + 2 * (33 * 25 + 1000 + 33 * 25));
     // The desktop fades out, then the banner fades in and out, then the
     // logo: each step reaches the screen in that order.
     QList<int> fondus;
     for (const auto& p : temoin.pas) fondus << p.fondu;
     QCOMPARE(fondus, QList<int>(51, 0) + QList<int>(66, 1) + QList<int>(66, 2));
     // A pause of 1 s before the desktop fades, with the banner whole, and
-    // with the logo whole; none anywhere else.
-    auto ms_jeu = [](double reel) { return reel * Horloge::facteur(); };
-    QVERIFY2(ms_jeu(temoin.pas[0].ms) >= 1000 - 10, qPrintable(QString::number(ms_jeu(temoin.pas[0].ms))));
+    // with the logo whole; 25 ms from each step to the next anywhere else.
+    QCOMPARE(qRound(temoin.pas[0].ms), 1000);
     for (int i = 1; i < temoin.pas.size(); ++i) {
-      const double ecart = ms_jeu(temoin.pas[i].ms - temoin.pas[i - 1].ms);
+      const int ecart = qRound(temoin.pas[i].ms - temoin.pas[i - 1].ms);
       const bool pause = i == 51 + 33 || i == 51 + 66 + 33;
-      if (pause) {
-        // The last step of the fade in keeps its 25 ms, then the pause. A
-        // step painted late shortens the gap after it (deadlines count from
-        // the fade's start), and at ten times the speed each real
-        // millisecond of lateness is ten here: the margin is 10 real ms.
-        QVERIFY2(ecart >= 1000 + 25 - 100, qPrintable(QStringLiteral("step %1: %2 ms").arg(i).arg(ecart)));
-      } else {
-        QVERIFY2(ecart < 500, qPrintable(QStringLiteral("step %1: %2 ms").arg(i).arg(ecart)));
-      }
+      QVERIFY2(ecart == (pause ? 1000 + 25 : 25), qPrintable(QStringLiteral("step %1: %2 ms").arg(i).arg(ecart)));
     }
-    QVERIFY2(duree >= 720, qPrintable(QString::number(duree)));
-    QVERIFY(!evenement);
     QCOMPARE(s->HarmFade1->Etapes_derniere_operation(), 51);
     QCOMPARE(s->HarmFade2->Etapes_derniere_operation(), 33);
     QCOMPARE(s->HarmFade3->Etapes_derniere_operation(), 33);
@@ -315,8 +307,6 @@ private slots:
       const QImage& vu = a.fondu->Affiche();
       QCOMPARE(vu.pixelColor(vu.width() / 2, vu.height() / 2), QColor(Qt::black));
     }
-    QCoreApplication::processEvents();
-    QVERIFY(evenement);
     Detruire_splash();
     QCOMPARE(FSplash, nullptr);
   }

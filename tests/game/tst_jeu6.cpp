@@ -34,7 +34,7 @@ private slots:
     banc.mots({"MAISON", "FENETRE", "MONTAGNE"});
     banc.jeu->show();
     auto& j = *banc.jeu;
-    QCOMPARE(j.Nombre_lignes, lettres - 1);
+    QCOMPARE(j.Etat().Nombre_lignes, lettres - 1);
     for (int r = 1; r < lettres; ++r)
       for (int c = 1; c <= lettres; ++c) {
         QVERIFY(j.Grille[r][c]);
@@ -100,12 +100,16 @@ private slots:
     Banc banc(2);
     banc.jeu->show();
     auto& j = *banc.jeu;
-    // A one-player game after a two-player game that ended on player 2's turn.
-    j.Joueur_courant = 2;
-    j.Afficher_joueurs();
-    j.Nombre_joueurs = joueurs;
-    j.Joueur_courant = courant;
-    j.Afficher_joueurs();
+    // Player 1's try runs out: player 2's turn.
+    j.Timer1->stop();
+    while (j.Etat().Joueur_courant == 1) QMetaObject::invokeMethod(&j, "Timer1Timer");
+    QVERIFY(j.ProgressBar2->isVisible());
+    // Then a match for these players, after one that stood on player 2's turn.
+    j.close();
+    j.Donner_joueurs(joueurs, QStringLiteral("NOM #1"), QStringLiteral("NOM #2"));
+    j.show();
+    j.Timer1->stop();
+    while (j.Etat().Joueur_courant != courant) QMetaObject::invokeMethod(&j, "Timer1Timer");
     QCOMPARE(j.ProgressBar1->isVisible(), barre1);
     QCOMPARE(j.ProgressBar2->isVisible(), barre2 && panneau2);
     QCOMPARE(j.Image1_rire->isVisible(), rire1);
@@ -308,7 +312,7 @@ private slots:
     banc.jeu->show();
     QCOMPARE(banc.boites, QStringList{message});
     QVERIFY(!banc.jeu->Timer1->isActive());
-    QVERIFY(!banc.jeu->Saisie_ouverte);
+    QVERIFY(!banc.jeu->Etat().Saisie_ouverte);
     QVERIFY(banc.jeu->Label1->text().isEmpty());
     QTRY_VERIFY(!banc.jeu->isVisible());
   }
@@ -323,7 +327,7 @@ private slots:
     test::ecrire(banc.dossier.filePath("perso"), "3\r\nM.....\r\nMAI ON\r\nMAIS0N\r\n");
     int pauses = -1;
     QTimer::singleShot(300, banc.jeu.get(), [&] {
-      pauses = banc.jeu->Pauses().pauses_en_cours();
+      pauses = banc.jeu->Sequences_en_cours();
       banc.jeu->Arreter_partie();
     });
     banc.jeu->show();
@@ -342,7 +346,7 @@ private slots:
     QCOMPARE(banc.boites, QStringList());
     QCOMPARE(banc.ligne(1), QString("E....."));
     banc.essai("ECOLES");
-    QCOMPARE(banc.jeu->Score_joueur1, 1);
+    QCOMPARE(banc.jeu->Etat().Score_joueur1, 1);
   }
 
   void sansSonRienNeJoue() {

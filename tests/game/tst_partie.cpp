@@ -2,27 +2,39 @@
 // Playing a match on the board: tries, rows, the try timer, turns, scores,
 // the end, and closing the board whatever it is doing.
 #include "banc_jeu.h"
+#include "game/fenetres.h"
+#include "game/windows/form_aide.h"
 
 class TestPartie : public QObject {
   Q_OBJECT
 private slots:
+  // Small letters are upper-cased, the last one of the alphabet too.
+  void trouveAuPremierEssai_data() {
+    QTest::addColumn<QString>("mot");
+    QTest::addColumn<QString>("tape");
+    QTest::newRow("maison") << "MAISON" << "maison";
+    QTest::newRow("a small z") << "GAZONS" << "gazons";
+  }
   void trouveAuPremierEssai() {
+    QFETCH(QString, mot);
+    QFETCH(QString, tape);
     Banc banc;
+    banc.mots({mot});
     banc.jeu->show();
     auto& j = *banc.jeu;
-    QCOMPARE(banc.ligne(1), QString("M....."));
-    banc.essai("maison");  // small letters are upper-cased
-    QCOMPARE(j.Score_joueur1, 1);
+    QCOMPARE(banc.ligne(1), mot.left(1) + ".....");
+    banc.essai(tape);
+    QCOMPARE(j.Etat().Score_joueur1, 1);
     QCOMPARE(j.Lampes[1][1]->Couleur_fond(), TForm_jeu6::Couleur_rouge);
     QCOMPARE(banc.reponses.size(), 1);
     QCOMPARE(banc.reponses[0].message, QString("Bravo NOM #1 !!"));
-    QCOMPARE(banc.reponses[0].saisie, QString("MAISON"));
+    QCOMPARE(banc.reponses[0].saisie, mot);
     QVERIFY(banc.reponses[0].saisie_rouge);
     // Six typing sounds, then six marks all well placed.
     QCOMPARE(banc.sons(), QStringList(6, "jaune") + QStringList(6, "rouge"));
     // The next word opens on a fresh grid.
-    QCOMPARE(j.Ligne_courante, 1);
-    QCOMPARE(banc.ligne(1), QString("M....."));
+    QCOMPARE(j.Etat().Ligne_courante, 1);
+    QCOMPARE(banc.ligne(1), mot.left(1) + ".....");
     QVERIFY(j.Timer1->isActive());
   }
 
@@ -32,7 +44,7 @@ private slots:
     banc.essai("MAMANS");
     QCOMPARE(banc.ligne(1), QString("MAMANS"));
     QCOMPARE(banc.couleurs(1), QString("**..##"));
-    QCOMPARE(banc.jeu->Ligne_courante, 2);
+    QCOMPARE(banc.jeu->Etat().Ligne_courante, 2);
     // Letters found in place are given in the next row.
     QCOMPARE(banc.ligne(2), QString("MA...."));
     QCOMPARE(banc.sons().mid(6), (QStringList{"rouge", "rouge", "jaune", "jaune", "rouge", "rouge"}));
@@ -43,6 +55,8 @@ private slots:
     QTest::newRow("digit") << "MAIS0N";
     QTest::newRow("blank") << "MAI ON";
     QTest::newRow("accent") << QString::fromUtf8("MAISÉN");
+    // Beyond Latin-1, with the low byte of a capital: U+014F is no O.
+    QTest::newRow("beyond Latin-1") << QString::fromUtf8("MAIS\u014FN");
     QTest::newRow("backspace") << "MAISO\b";
     QTest::newRow("return") << "MAISO\r";
   }
@@ -53,7 +67,7 @@ private slots:
     banc.essai(essai);
     QCOMPARE(banc.ligne(1), QString("M....."));
     QCOMPARE(banc.couleurs(1), QString("......"));
-    QCOMPARE(banc.jeu->Ligne_courante, 2);
+    QCOMPARE(banc.jeu->Etat().Ligne_courante, 2);
     QCOMPARE(banc.sons(), QStringList(6, "jaune"));  // typing only, no reveal
   }
 
@@ -62,14 +76,14 @@ private slots:
     banc.jeu->show();
     auto& j = *banc.jeu;
     banc.taper("MAI");
-    QTRY_COMPARE(j.Position_saisie, 3);
-    QTRY_COMPARE_WITH_TIMEOUT(j.Ligne_courante, 2, 5000);
+    QTRY_COMPARE(j.Etat().Position_saisie, 3);
+    QTRY_COMPARE_WITH_TIMEOUT(j.Etat().Ligne_courante, 2, 5000);
     // The letters typed so far are gone, and the bar starts again.
-    QCOMPARE(j.Position_saisie, 0);
+    QCOMPARE(j.Etat().Position_saisie, 0);
     QCOMPARE(j.Ligne_saisie[1]->text(), QString());
     QVERIFY(j.ProgressBar1->value() < 50);
     QCOMPARE(banc.ligne(1), QString("M....."));
-    QVERIFY(j.Saisie_ouverte);
+    QVERIFY(j.Etat().Saisie_ouverte);
     QVERIFY(j.Timer1->isActive());
   }
 
@@ -83,8 +97,8 @@ private slots:
     QCOMPARE(banc.reponses.size(), 1);
     QCOMPARE(banc.reponses[0].message, QString::fromUtf8("Prêt pour le mot suivant?"));
     QCOMPARE(banc.reponses[0].saisie, QString("MAISON"));
-    QCOMPARE(j.Score_joueur1, 0);
-    QCOMPARE(j.Ligne_courante, 1);
+    QCOMPARE(j.Etat().Score_joueur1, 0);
+    QCOMPARE(j.Etat().Ligne_courante, 1);
   }
 
   // Rows used up at each length: every row holds a try of its own, so a
@@ -134,7 +148,7 @@ private slots:
       banc.essai(essais[r - 1]);
       QCOMPARE(banc.ligne(r), lignes[r - 1]);
       QCOMPARE(banc.couleurs(r), couleurs[r - 1]);
-      QCOMPARE(j.Ligne_courante, r + 1);
+      QCOMPARE(j.Etat().Ligne_courante, r + 1);
       QCOMPARE(banc.ligne(r + 1), suivantes[r - 1]);
       QCOMPARE(banc.couleurs(r + 1), QString(lettres, '.'));
     }
@@ -144,10 +158,10 @@ private slots:
     banc.a_la_reponse = [&] {
       for (int r = 1; r <= n; ++r) vues << banc.ligne(r), marques << banc.couleurs(r);
       quitter = j.Image_quitter->isEnabled(), aide = j.Image_aide->isEnabled();
-      minuteur = j.Timer1->isActive(), saisie = j.Saisie_ouverte;
+      minuteur = j.Timer1->isActive(), saisie = j.Etat().Saisie_ouverte;
       QKeyEvent touche(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, QStringLiteral("M"));
       QCoreApplication::sendEvent(&j, &touche);  // keys wait while the answer shows
-      position = j.Position_saisie;
+      position = j.Etat().Position_saisie;
     };
     banc.essai(essais[n - 1]);
     // Rows 2 .. n moved up; the answer blinked into the last row.
@@ -163,71 +177,70 @@ private slots:
     QCOMPARE(banc.reponses[0].saisie, mot);
     QVERIFY(banc.reponses[0].saisie_rouge);
     // After OK: a new word on a fresh grid.
-    QVERIFY(j.Saisie_ouverte);
+    QVERIFY(j.Etat().Saisie_ouverte);
     QVERIFY(j.findChild<QWidget*>(QStringLiteral("Panel_jeu%1").arg(lettres))->isVisible());
     QVERIFY(j.Panel5->isHidden());
     QCOMPARE(banc.ligne(1), mot.left(1) + QString(lettres - 1, '.'));
     for (int r = 2; r <= n; ++r) QCOMPARE(banc.ligne(r), QString(lettres, '_'));
   }
 
-  // The delays of a found word, measured on the test clock: 200 ms a letter
-  // written, 300 ms a mark, then the answer blinks in twice, 250 ms before
-  // each blink and 150 ms a letter.
+  // The delays of a found word, on the stopped game clock moved a
+  // millisecond at a time: 200 ms a letter written, 300 ms a mark, then the
+  // answer blinks in twice, 250 ms before each blink and 150 ms a letter.
   void tempsDeLaRevelation() {
     Banc banc(1, 6, 600);
-    Horloge::accelerer(2);
+    Horloge::figer();
+    const auto liberer = qScopeGuard([] { Horloge::liberer(); });
     banc.jeu->show();
     auto& j = *banc.jeu;
-    QElapsedTimer chrono;
-    QList<double> instants;  // game milliseconds of each change of row 1
+    QList<int> instants;  // game milliseconds of each change of row 1
     QStringList vues;
     QString avant = banc.ligne(1) + banc.couleurs(1);
-    QTimer echantillon;
-    echantillon.setTimerType(Qt::PreciseTimer);
-    connect(&echantillon, &QTimer::timeout, this, [&] {
+    QSignalSpy evalues(&j, &TForm_jeu6::essai_evalue);
+    int ms = 0;
+    auto noter = [&] {
       const QString vu = banc.ligne(1) + banc.couleurs(1);
-      if (vu == avant || instants.size() >= 24) return;
-      instants << chrono.nsecsElapsed() / 1e6 * Horloge::facteur();
+      if (vu == avant) return;
+      instants << ms;
       vues << vu;
       avant = vu;
-    });
-    chrono.start();
-    echantillon.start(0);
-    banc.essai("MAISON");
-    echantillon.stop();
-    QCOMPARE(j.Score_joueur1, 1);
+    };
+    for (QChar c : QStringLiteral("MAISON")) {
+      QKeyEvent touche(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QCoreApplication::sendEvent(&j, &touche);
+    }
+    noter();
+    while (instants.size() < 24 && ms < 10000) {
+      Horloge::avancer(1);
+      ++ms;
+      noter();
+    }
+    // The answer panel comes 150 ms after the last letter of the blink.
+    Horloge::avancer(149);
+    QVERIFY(j.Panel5->isHidden());
+    Horloge::avancer(1);
+    QVERIFY(j.Panel5->isVisible());
+    QTRY_COMPARE(evalues.size(), 1);
+    QCOMPARE(j.Etat().Score_joueur1, 1);
     QCOMPARE(vues.size(), 24);
     // Written, marked, then blinked in twice.
     const QStringList jalons{"M_____......", "MAISON......", "MAISON*.....", "MAISON******", "M_____*.....",
                              "MAISON******", "M_____*.....", "MAISON******"};
     QCOMPARE((QStringList{vues[0], vues[5], vues[6], vues[11], vues[12], vues[17], vues[18], vues[23]}), jalons);
-    // What separates each change from the next one.
+    // What separates each change from the next one, exactly.
     QList<int> attendus;
     attendus << QList<int>(6, 200) << QList<int>(5, 300) << 300 + 250 << QList<int>(5, 150) << 150 + 250
              << QList<int>(5, 150);
-    QMap<int, QList<double>> par_delai;
-    for (int i = 0; i + 1 < instants.size(); ++i) {
-      const double ecart = instants[i + 1] - instants[i];
-      // Never shorter than asked. A change seen late (behind a repaint of the
-      // whole board, slow under the sanitizers) shortens the gap after it,
-      // hence up to 10 real ms of margin: still far from the next shorter delay.
-      QVERIFY2(ecart >= attendus[i] - 10 * Horloge::facteur(),
-               qPrintable(QStringLiteral("change %1: %2 ms, %3 asked").arg(i + 1).arg(ecart).arg(attendus[i])));
-      par_delai[attendus[i]] << ecart;
-    }
-    // Nor much longer, taken over each kind of delay that recurs (a single
-    // step may also pay for a repaint of the whole board).
-    for (auto it = par_delai.cbegin(); it != par_delai.cend(); ++it) {
-      QList<double> ecarts = it.value();
-      if (ecarts.size() < 5) continue;
-      std::sort(ecarts.begin(), ecarts.end());
-      const double mediane = ecarts[ecarts.size() / 2];
-      QVERIFY2(mediane < it.key() + 60, qPrintable(QStringLiteral("%1 ms asked, %2 ms median").arg(it.key()).arg(mediane)));
-    }
+    QList<int> ecarts;
+    for (int i = 0; i + 1 < instants.size(); ++i) ecarts << instants[i + 1] - instants[i];
+    QCOMPARE(ecarts, attendus);
+    QCOMPARE(instants.first(), 0);
   }
 
   // The try timer is off while a try is written and revealed: a try typed
   // on the last tick but one is evaluated whole, and its row is not lost.
+  // The stopped game clock is moved a millisecond at a time and the board
+  // looked at after each one.
   void minuteurArreteDurantLaRevelation_data() {
     QTest::addColumn<int>("joueurs");
     QTest::newRow("one player") << 1;
@@ -236,37 +249,40 @@ private slots:
   void minuteurArreteDurantLaRevelation() {
     QFETCH(int, joueurs);
     Banc banc(joueurs, 6, 50);  // 5 s a try, shorter than writing, marking and a blink
+    Horloge::figer();
+    const auto liberer = qScopeGuard([] { Horloge::liberer(); });
     banc.jeu->show();
     auto& j = *banc.jeu;
     banc.taper("MAISO");
-    QTRY_COMPARE(j.Position_saisie, 5);
-    bool minuteur = false;
-    int barre = -1, ligne = 0, echantillons = 0;
-    QTimer echantillon;
-    connect(&echantillon, &QTimer::timeout, this, [&] {
-      if (j.Saisie_ouverte) return;
-      ++echantillons;
-      minuteur = minuteur || j.Timer1->isActive();
-      barre = std::max({barre, j.ProgressBar1->value(), j.ProgressBar2->value()});
-      ligne = std::max(ligne, j.Ligne_courante);
-    });
-    echantillon.start(0);
+    QTRY_COMPARE(j.Etat().Position_saisie, 5);
     QSignalSpy evalues(&j, &TForm_jeu6::essai_evalue);
     // The last key comes with the bar one tick from the end.
-    j.Tics_joueur1 = 99;
+    j.Timer1->stop();
+    while (j.Etat().Tics_joueur1 < 99) QMetaObject::invokeMethod(&j, "Timer1Timer");
+    j.Timer1->start();
     QKeyEvent touche(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("Z"));
     QCoreApplication::sendEvent(&j, &touche);
-    QTRY_COMPARE_WITH_TIMEOUT(evalues.size(), 1, 10000);
-    echantillon.stop();
-    QVERIFY(echantillons > 10);
+    int ms = 0;
+    bool minuteur = false;
+    int barre = 0, ligne = 1;
+    while (evalues.isEmpty() && ms < 10000) {
+      minuteur = minuteur || j.Timer1->isActive();
+      barre = std::max({barre, j.ProgressBar1->value(), j.ProgressBar2->value()});
+      ligne = std::max(ligne, j.Etat().Ligne_courante);
+      Horloge::avancer(1);
+      ++ms;
+    }
+    // Six letters written at 200 ms, six marks at 300 ms, and no more.
+    QCOMPARE(ms, 6 * 200 + 6 * 300);
     QVERIFY(!minuteur);
     QCOMPARE(barre, 0);
     QCOMPARE(ligne, 1);  // no row was used up while the try was revealed
     QCOMPARE(banc.ligne(1), QString("MAISOZ"));
     QCOMPARE(banc.couleurs(1), QString("*****."));
-    QCOMPARE(j.Ligne_courante, 2);
+    QCOMPARE(j.Etat().Ligne_courante, 2);
     QCOMPARE(banc.ligne(2), QString("MAISO."));
-    QCOMPARE(j.Joueur_courant, joueurs == 2 ? 2 : 1);
+    QCOMPARE(j.Etat().Joueur_courant, joueurs == 2 ? 2 : 1);
+    QVERIFY(j.Timer1->isActive());
     QVERIFY(banc.reponses.isEmpty());
   }
 
@@ -278,8 +294,8 @@ private slots:
     banc.essai("ZZISON");  // every column is now found in place
     QCOMPARE(banc.reponses.size(), 1);
     QCOMPARE(banc.reponses[0].message, QString::fromUtf8("Prêt pour le mot suivant?"));
-    QCOMPARE(j.Score_joueur1, 0);
-    QCOMPARE(j.Ligne_courante, 1);
+    QCOMPARE(j.Etat().Score_joueur1, 0);
+    QCOMPARE(j.Etat().Ligne_courante, 1);
   }
 
   void apresUnMotTrouveLesTempsEcoulesNeFelicitentPas() {
@@ -290,55 +306,81 @@ private slots:
     QTRY_COMPARE_WITH_TIMEOUT(banc.reponses.size(), 2, 20000);
     QCOMPARE(banc.reponses[0].message, QString("Bravo NOM #1 !!"));
     QCOMPARE(banc.reponses[1].message, QString::fromUtf8("Prêt pour le mot suivant?"));
-    QCOMPARE(j.Score_joueur1, 1);
+    QCOMPARE(j.Etat().Score_joueur1, 1);
   }
 
   void deuxJoueursLeTourPasse() {
     Banc banc(2);
     banc.jeu->show();
     auto& j = *banc.jeu;
-    j.Label_joueur2->Legende("ZOE");
-    QCOMPARE(j.Joueur_courant, 1);
+    j.Donner_joueurs(2, QStringLiteral("NOM #1"), QStringLiteral("ZOE"));
+    QCOMPARE(j.Etat().Joueur_courant, 1);
     banc.essai("MZZZZZ");  // not found
-    QCOMPARE(j.Joueur_courant, 2);
+    QCOMPARE(j.Etat().Joueur_courant, 2);
     QVERIFY(j.ProgressBar2->isVisible());
     banc.essai("MAIS0N");  // invalid
-    QCOMPARE(j.Joueur_courant, 1);
+    QCOMPARE(j.Etat().Joueur_courant, 1);
     banc.essai("MAISON");  // found by player 1
-    QCOMPARE(j.Score_joueur1, 1);
+    QCOMPARE(j.Etat().Score_joueur1, 1);
     QCOMPARE(banc.reponses.last().message, QString("Bravo NOM #1 !!"));
-    QCOMPARE(j.Joueur_courant, 2);  // also into the next word
+    QCOMPARE(j.Etat().Joueur_courant, 2);  // also into the next word
     banc.essai("MAISON");
-    QCOMPARE(j.Score_joueur2, 1);
+    QCOMPARE(j.Etat().Score_joueur2, 1);
     QCOMPARE(banc.reponses.last().message, QString("Bravo ZOE !!"));
-    QCOMPARE(j.Joueur_courant, 1);
+    QCOMPARE(j.Etat().Joueur_courant, 1);
+  }
+
+  // A try stops the typing player's time: the next try of that player
+  // starts from 0, also for player 2.
+  void barreRemiseAZeroParLEssai_data() {
+    QTest::addColumn<int>("joueur");
+    QTest::newRow("player 1") << 1;
+    QTest::newRow("player 2") << 2;
+  }
+  void barreRemiseAZeroParLEssai() {
+    QFETCH(int, joueur);
+    Banc banc(2);
+    banc.jeu->show();
+    auto& j = *banc.jeu;
+    if (joueur == 2) banc.essai("MZZZZZ");
+    QCOMPARE(j.Etat().Joueur_courant, joueur);
+    j.Timer1->stop();
+    const int avant = j.Etat().Tics(joueur);
+    for (int t = 0; t < 30; ++t) QMetaObject::invokeMethod(&j, "Timer1Timer");
+    QCOMPARE(j.Etat().Tics(joueur), avant + 30);
+    banc.essai("MZZZZZ");
+    // The other player's time runs now; the one who typed waits at 0.
+    QCOMPARE(j.Etat().Joueur_courant, 3 - joueur);
+    QCOMPARE(j.Etat().Tics(joueur), 0);
+    QCOMPARE((joueur == 1 ? j.ProgressBar1 : j.ProgressBar2)->value(), 0);
   }
 
   void regleDesTicsADeux() {
     Banc banc(2, 6, 50);
     banc.jeu->show();
     auto& j = *banc.jeu;
-    // The real timer runs player 1 up to the last tick; that tick is ours.
-    QTRY_VERIFY_WITH_TIMEOUT(j.Tics_joueur1 >= 90, 5000);
+    // Player 1's ticks up to the last but one, then the last one.
     j.Timer1->stop();
-    j.Tics_joueur1 = 99;
+    while (j.Etat().Tics_joueur1 < 99) QMetaObject::invokeMethod(&j, "Timer1Timer");
+    QCOMPARE(j.ProgressBar1->value(), 99);
     // Player 1's time runs out: player 2's bar moves in the same tick.
     QMetaObject::invokeMethod(&j, "Timer1Timer");
-    QCOMPARE(j.Joueur_courant, 2);
+    QCOMPARE(j.Etat().Joueur_courant, 2);
     QVERIFY(j.Timer1->isActive());
     j.Timer1->stop();
-    QCOMPARE(j.Tics_joueur2, 1);
-    QCOMPARE(j.Tics_joueur1, 0);
+    QCOMPARE(j.Etat().Tics_joueur2, 1);
+    QCOMPARE(j.Etat().Tics_joueur1, 0);
     QCOMPARE(j.ProgressBar2->value(), 1);  // and the bars show it
     QCOMPARE(j.ProgressBar1->value(), 0);
-    QCOMPARE(j.Ligne_courante, 2);
+    QCOMPARE(j.Etat().Ligne_courante, 2);
     // Player 2's runs out: player 1's bar stays at 0 until the next tick.
-    j.Tics_joueur2 = 99;
+    while (j.Etat().Tics_joueur2 < 99) QMetaObject::invokeMethod(&j, "Timer1Timer");
+    QCOMPARE(j.Etat().Ligne_courante, 2);
     QMetaObject::invokeMethod(&j, "Timer1Timer");
-    QCOMPARE(j.Joueur_courant, 1);
-    QCOMPARE(j.Tics_joueur1, 0);
-    QCOMPARE(j.Tics_joueur2, 0);
-    QCOMPARE(j.Ligne_courante, 3);
+    QCOMPARE(j.Etat().Joueur_courant, 1);
+    QCOMPARE(j.Etat().Tics_joueur1, 0);
+    QCOMPARE(j.Etat().Tics_joueur2, 0);
+    QCOMPARE(j.Etat().Ligne_courante, 3);
   }
 
   // The end of a match: from a score of 9, and whole matches of ten words
@@ -367,13 +409,13 @@ private slots:
     auto& j = *banc.jeu;
     int fondus = 0;
     connect(&j, &TForm_jeu6::partie_finie, this, [&] { ++fondus; });
-    j.Score_joueur1 = depart;
+    j.Compter_points(depart);
     for (int score = depart + 1; score < 10; ++score) {
       // A wrong try first, then the word: the first row keeps its marks.
       banc.essai(mot.left(1) + QString(lettres - 1, 'Z'));
       QCOMPARE(banc.couleurs(1), QString("*") + QString(lettres - 1, '.'));
       banc.essai(mot);
-      QCOMPARE(j.Score_joueur1, score);
+      QCOMPARE(j.Etat().Score_joueur1, score);
       QCOMPARE(j.Panel_scorejoueur1->text(), QString::number(score));
       QCOMPARE(j.Lampes[1][score]->Couleur_fond(), TForm_jeu6::Couleur_rouge);
       QCOMPARE(banc.reponses.last().message, QString("Bravo NOM #1 !!"));
@@ -385,31 +427,54 @@ private slots:
     QVERIFY(j.Panel_bravo->isVisible());
     QCOMPARE(fondus, 2);  // the picture dissolves in twice
     QCOMPARE(banc.reponses.size(), messages);  // no message, no OK
-    QCOMPARE(j.Score_joueur1, 10);
+    QCOMPARE(j.Etat().Score_joueur1, 10);
     QCOMPARE(j.Panel_scorejoueur1->text(), QString("10"));
     for (int i = 1; i <= 10; ++i) QCOMPARE(j.Lampes[1][i]->Couleur_fond(), TForm_jeu6::Couleur_rouge);
-    QVERIFY(!j.Saisie_ouverte);
+    QVERIFY(!j.Etat().Saisie_ouverte);
     QVERIFY(!j.Timer1->isActive());
-    QCOMPARE(j.Joueur_courant, courant_final);  // the turn passed as after any try
+    QCOMPARE(j.Etat().Joueur_courant, courant_final);  // the turn passed as after any try
     banc.taper(mot);
     QTest::qWait(30);
-    QCOMPARE(j.Position_saisie, 0);
+    QCOMPARE(j.Etat().Position_saisie, 0);
 
     // "Oui": a new match, settings read again.
     banc.mots({"MAISON", "FENETRE", "MONTAGNE"});
     banc.Ecrire_data(ensuite, 300);
     j.BitBtn1->click();
-    QCOMPARE(j.Score_joueur1, 0);
-    QCOMPARE(j.Score_joueur2, 0);
-    QCOMPARE(j.Joueur_courant, 1);
-    QCOMPARE(j.Nombre_lettres, ensuite);
+    QCOMPARE(j.Etat().Score_joueur1, 0);
+    QCOMPARE(j.Etat().Score_joueur2, 0);
+    QCOMPARE(j.Etat().Joueur_courant, 1);
+    QCOMPARE(j.Etat().Nombre_lettres, ensuite);
     QVERIFY(j.findChild<QWidget*>(QStringLiteral("Panel_jeu%1").arg(ensuite))->isVisible());
     QVERIFY(!j.Panel_bravo->isVisible());
     for (int p = 1; p <= joueurs; ++p)
       for (int i = 1; i <= 10; ++i) QCOMPARE(j.Lampes[p][i]->Couleur_fond(), QColor(Qt::black));
-    QVERIFY(j.Saisie_ouverte);
+    QVERIFY(j.Etat().Saisie_ouverte);
     j.BitBtn2->click();
     QVERIFY(!j.isVisible());
+  }
+
+  // The help button answers only while an answer shows: the help window
+  // comes up beside the board.
+  void aidePendantLaReponse() {
+    Banc banc;
+    TForm_aide aide;
+    Form_aide = &aide;
+    const auto fin = qScopeGuard([] { Form_aide = nullptr; });
+    banc.jeu->show();
+    auto& j = *banc.jeu;
+    QTest::mouseClick(j.Image_aide, Qt::LeftButton);
+    QVERIFY(!aide.isVisible());
+    bool vue = false, avant = true;
+    banc.a_la_reponse = [&] {
+      avant = aide.isVisible();
+      QTest::mouseClick(j.Image_aide, Qt::LeftButton);
+      vue = aide.isVisible();
+    };
+    banc.essai("MAISON");
+    QVERIFY(!avant);
+    QVERIFY(vue);
+    QVERIFY(j.isVisible());
   }
 
   void fermerPendantLaRevelation() {
@@ -432,13 +497,13 @@ private slots:
     QCOMPARE(banc.couleurs(1), couleurs);  // no step of the reveal goes on
     QVERIFY(couleurs != "**..##");
     QVERIFY(!j.Timer1->isActive());
-    QCOMPARE(j.Pauses().pauses_en_cours(), 0);
+    QCOMPARE(j.Sequences_en_cours(), 0);
     // The next showing starts afresh.
     j.show();
-    QCOMPARE(j.Ligne_courante, 1);
+    QCOMPARE(j.Etat().Ligne_courante, 1);
     QCOMPARE(banc.ligne(1), QString("M....."));
     banc.essai("MAISON");
-    QCOMPARE(j.Score_joueur1, 1);
+    QCOMPARE(j.Etat().Score_joueur1, 1);
   }
 
   void fermerPendantLAttenteDeLaReponse() {
@@ -457,11 +522,11 @@ private slots:
     fermer.start(1);
     QTRY_VERIFY_WITH_TIMEOUT(!j.isVisible(), 10000);
     QTest::qWait(50);
-    QCOMPARE(j.Pauses().pauses_en_cours(), 0);
+    QCOMPARE(j.Sequences_en_cours(), 0);
     QVERIFY(!j.Timer1->isActive());
     j.show();
-    QCOMPARE(j.Score_joueur1, 0);
-    QVERIFY(j.Saisie_ouverte);
+    QCOMPARE(j.Etat().Score_joueur1, 0);
+    QVERIFY(j.Etat().Saisie_ouverte);
     QVERIFY(j.Panel5->isHidden());
   }
 };

@@ -79,7 +79,7 @@ private slots:
     QCOMPARE(banc.jeu->Taille_pioche, 1);
     QCOMPARE(banc.ligne(1), QString("E......."));
     banc.essai("ELEPHANT");
-    QCOMPARE(banc.jeu->Score_joueur1, 1);
+    QCOMPARE(banc.jeu->Etat().Score_joueur1, 1);
     banc.jeu->Arreter_partie();
   }
 };

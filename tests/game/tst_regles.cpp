@@ -80,6 +80,70 @@ private slots:
     QCOMPARE(marques(e.Lignes[e.Ligne_courante], e.Nombre_lettres), QString(e.Nombre_lettres, '.'));
   }
 
+  // The open row moves down one row at a time; only past the last one are
+  // the rows used up.
+  void avancerLigne_data() {
+    QTest::addColumn<QByteArray>("mot");
+    QTest::addColumn<int>("depuis");
+    QTest::addColumn<bool>("reste");
+    QTest::newRow("6 letters, row 1") << QByteArray("MAISON") << 1 << true;
+    QTest::newRow("6 letters, second to last row") << QByteArray("MAISON") << 4 << true;
+    QTest::newRow("6 letters, last row") << QByteArray("MAISON") << 5 << false;
+    QTest::newRow("8 letters, second to last row") << QByteArray("MONTAGNE") << 6 << true;
+    QTest::newRow("8 letters, last row") << QByteArray("MONTAGNE") << 7 << false;
+  }
+  void avancerLigne() {
+    QFETCH(QByteArray, mot);
+    QFETCH(int, depuis);
+    Etat_partie e = partie(mot.toStdString());
+    for (int r = 1; r < depuis; ++r) QVERIFY(Regles::Avancer_ligne(e));
+    QCOMPARE(e.Ligne_courante, depuis);
+    QTEST(Regles::Avancer_ligne(e), "reste");
+    QCOMPARE(e.Ligne_courante, depuis + 1);
+  }
+
+  // Emptying the grid empties every row and reopens row 1, wherever the
+  // word stood.
+  void viderGrille_data() {
+    QTest::addColumn<int>("ligne");
+    QTest::newRow("row 1") << 1;
+    QTest::newRow("row 3") << 3;
+    QTest::newRow("past the last row") << 6;
+  }
+  void viderGrille() {
+    QFETCH(int, ligne);
+    Etat_partie e = partie("MAISON");
+    jouer_rangees(e, {"MAMANS/**xx##", "MASQUE/**#xxx", "ZZZZZZ/xxxxxx", "QQQQQQ/xxxxxx", "MAISON/******"});
+    e.Ligne_courante = ligne;
+    Regles::Vider_grille(e);
+    QCOMPARE(e.Ligne_courante, 1);
+    for (int r = 1; r <= 7; ++r) QCOMPARE(e.Lignes[r], Rangee{});
+  }
+
+  // The animation's steps, one cell at a time.
+  void ecrireEtReveler() {
+    Etat_partie e = partie("MAISON");
+    e.Saisie_ouverte = true;
+    for (char16_t k : std::u16string(u"mamans")) Regles::Taper(e, k);
+    rangee(e, 1, "M.....", "......");
+    Regles::Commencer_evaluation(e);
+    QVERIFY(!e.Saisie_ouverte);
+    Regles::Effacer_ligne(e, 1);
+    QCOMPARE(lettres(e.Lignes[1], 6), QString("______"));
+    for (int c = 1; c <= 6; ++c) Regles::Ecrire_lettre(e, 1, c);
+    QCOMPARE(lettres(e.Lignes[1], 6), QString("MAMANS"));
+    QCOMPARE(marques(e.Lignes[1], 6), QString("......"));
+    Regles::Marquer(e);
+    QString revelees;
+    for (int c = 1; c <= 6; ++c) revelees += QChar::fromLatin1(Regles::Reveler_marque(e, c));
+    QCOMPARE(revelees, QString("**xx##"));
+    QCOMPARE(marques(e.Lignes[1], 6), QString("**xx##"));
+    QVERIFY(!e.Mot_trouve);
+    for (int c = 1; c <= 6; ++c) Regles::Montrer_lettre(e, 1, c, e.Mot_cherche);
+    QCOMPARE(lettres(e.Lignes[1], 6), QString("MAISON"));
+    QCOMPARE(marques(e.Lignes[1], 6), QString("******"));
+  }
+
   void decalerLignes() {
     Etat_partie e = partie("MAISON");
     const char* essais[] = {"AAAAAA", "BBBBBB", "CCCCCC", "DDDDDD", "EEEEEE"};
@@ -106,7 +170,8 @@ private slots:
     QTest::addColumn<int>("tics2_apres");
     QTest::addColumn<bool>("saisie_videe");
     QTest::newRow("one player, a tick") << 1 << 1 << 0 << 0 << false << 1 << 1 << 0 << false;
-    QTest::newRow("one player, the hundredth") << 1 << 1 << 99 << 0 << true << 1 << 0 << 0 << false;
+    // A lost try takes its typed letters with it, with one player as with two.
+    QTest::newRow("one player, the hundredth") << 1 << 1 << 99 << 0 << true << 1 << 0 << 0 << true;
     QTest::newRow("two, player 1 ticks") << 2 << 1 << 50 << 7 << false << 1 << 51 << 7 << false;
     QTest::newRow("two, player 2 ticks, player 1's bar stays") << 2 << 2 << 40 << 10 << false << 2 << 40 << 11 << false;
     QTest::newRow("two, player 1's time runs out") << 2 << 1 << 99 << 0 << true << 2 << 0 << 0 << true;
@@ -158,6 +223,10 @@ private slots:
     QTest::newRow("keys after the last are not taken") << "MAISONXY" << "MAISON" << true << true;
     QTest::newRow("accent kept, refused") << QString::fromUtf8("maisén") << QString::fromUtf8("MAISéN") << true << false;
     QTest::newRow("beyond Latin-1, refused") << QString::fromUtf8("MAIS€N") << QString::fromUtf8("MAIS€N") << true << false;
+    // Its low byte is a capital O: the try is still no word.
+    QTest::newRow("beyond Latin-1, low byte of a capital") << QString::fromUtf8("MAIS\u014FN")
+                                                          << QString::fromUtf8("MAIS\u014FN") << true << false;
+    QTest::newRow("small z upper-cased") << "gazons" << "GAZONS" << true << true;
     QTest::newRow("backspace is a character") << "MAISO\b" << "MAISO\b" << true << false;
     QTest::newRow("space") << "MAI ON" << "MAI ON" << true << false;
   }
@@ -257,12 +326,38 @@ private slots:
     e.Joueur_courant = courant;
     e.Score_joueur1 = score1;
     e.Score_joueur2 = score2;
-    QTEST(Regles::Marquer_point(e), "gagnee");
+    Regles::Marquer_point(e);
     QCOMPARE(e.Score_joueur1, score1 + (courant == 1));
     QCOMPARE(e.Score_joueur2, score2 + (courant == 2));
-    QCOMPARE(Regles::Partie_gagnee(e), e.Score_joueur1 >= 10 || e.Score_joueur2 >= 10);
+    QTEST(Regles::Partie_gagnee(e), "gagnee");
+    // Keys are taken again after the try unless that ended the match.
+    Regles::Ouvrir_saisie(e);
+    QCOMPARE(e.Saisie_ouverte, !Regles::Partie_gagnee(e));
     Regles::Passer_tour(e);
     QTEST(e.Joueur_courant, "suivant");
+  }
+
+  // An answer waits for OK with keys closed; OK empties the grid for the
+  // next word; a new word's bars start at 0 for both players.
+  void reponseEtMotSuivant() {
+    Etat_partie e = partie("MAISON", 2);
+    jouer_rangees(e, {"MAMANS/**xx##", "MASQUE/**#xxx"});
+    e.Saisie_ouverte = true;
+    Regles::Attendre_ok(e);
+    QVERIFY(e.Reponse_attendue);
+    QVERIFY(!e.Saisie_ouverte);
+    Regles::Ok_donne(e);
+    QVERIFY(!e.Reponse_attendue);
+    QCOMPARE(e.Ligne_courante, 1);
+    for (int r = 1; r <= 5; ++r) QCOMPARE(e.Lignes[r], Rangee{});
+    e.Tics_joueur1 = 12;
+    e.Tics_joueur2 = 34;
+    Regles::Remettre_barres(e);
+    QCOMPARE(e.Tics_joueur1, 0);
+    QCOMPARE(e.Tics_joueur2, 0);
+    Regles::Finir_partie(e);
+    QVERIFY(e.Partie_finie);
+    QVERIFY(!e.Saisie_ouverte);
   }
 
   void nouvellePartieRepartDeZero() {

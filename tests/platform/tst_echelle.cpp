@@ -20,6 +20,8 @@
 #include <QtMath>
 #include <QtTest>
 
+#include "outils_sequence.h"
+
 #include <set>
 
 namespace {
@@ -62,7 +64,7 @@ private slots:
     f->BlendRate = 2;
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
-    f->BlendForward();
+    QVERIFY(test::finir(f->BlendForward()));
     const QImage& a = f->Affiche();
     QCOMPARE(a.size(), pixels(40, 20));
     QCOMPARE(a.devicePixelRatio(), Echelle);
@@ -77,7 +79,7 @@ private slots:
     f.resize(40, 20);
     f.PicTo = rayures(40, 20);
     f.DissolveRate = 8;
-    f.Dissolve();
+    QVERIFY(test::finir(f.Dissolve()));
     int total = 0;
     for (int n : f.Pixels_par_image()) total += n;
     // Every pixel of the screen is revealed once, in the same number of frames.

@@ -11,9 +11,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "outils_sequence.h"
+
 namespace {
 
-// Keeps a copy of every picture painted, and whether a queued call had run by then.
+// Keeps a copy of every new picture painted, and whether a queued call had
+// run by then. The window system may ask for a picture again: that is no step.
 class Fondu_espion : public THarmFade {
 public:
   std::vector<QImage> peintes;
@@ -23,9 +26,14 @@ public:
 protected:
   void paintEvent(QPaintEvent* e) override {
     THarmFade::paintEvent(e);
+    if (Affiche().cacheKey() == vu_) return;
+    vu_ = Affiche().cacheKey();
     peintes.push_back(Affiche().copy());
     appel_vu.push_back(appel);
   }
+
+private:
+  qint64 vu_ = 0;
 };
 
 QPixmap uni(QSize taille, QColor couleur) {
@@ -82,10 +90,10 @@ void TestHarmFade::fondu() {
   f.show();
   QVERIFY(QTest::qWaitForWindowExposed(&f));
   f.peintes.clear();
-  avant ? f.BlendForward() : f.BlendBack();
+  QVERIFY(test::finir(avant ? f.BlendForward() : f.BlendBack()));
 
   QCOMPARE(f.Etapes_derniere_operation(), taux + 1);
-  // Every step was painted while the call held the thread.
+  // Every step was painted, each once.
   QCOMPARE(int(f.peintes.size()), taux + 1);
   const QRgb rouge = qRgb(200, 0, 0), bleu = qRgb(0, 0, 250);
   const QRgb fin = avant ? bleu : rouge;
@@ -108,7 +116,7 @@ void TestHarmFade::fonduDureSesEtapes() {
   f.show();
   QElapsedTimer chrono;
   chrono.start();
-  f.BlendForward();
+  QVERIFY(test::finir(f.BlendForward()));
   QVERIFY2(chrono.elapsed() >= 165, qPrintable(QString::number(chrono.elapsed())));
 }
 
@@ -138,9 +146,10 @@ void TestHarmFade::dissolution() {
   f.show();
   QVERIFY(QTest::qWaitForWindowExposed(&f));
   f.peintes.clear();
-  // A queued call must wait until the dissolve is over.
+  // The dissolve runs on the main loop: a queued call runs between its
+  // frames, after the first one is on screen.
   QTimer::singleShot(0, &f, [&f] { f.appel = true; });
-  f.Dissolve();
+  QVERIFY(test::finir(f.Dissolve()));
 
   std::vector<int> attendu(pleines, par_image);
   if (reste) attendu.push_back(reste);
@@ -151,10 +160,9 @@ void TestHarmFade::dissolution() {
     vus += attendu[k];
     QCOMPARE(compter(f.peintes[k], qRgb(255, 255, 255)), vus);
     QCOMPARE(compter(f.peintes[k], qRgb(0, 0, 0)), taille.width() * taille.height() - vus);
-    QVERIFY(!f.appel_vu[k]);
   }
-  QVERIFY(!f.appel);
-  QTRY_VERIFY(f.appel);
+  QVERIFY(!f.appel_vu.front());
+  QVERIFY(f.appel_vu.back());
 }
 
 void TestHarmFade::dissolutionAuHasard() {
@@ -167,7 +175,7 @@ void TestHarmFade::dissolutionAuHasard() {
   f.show();
   QVERIFY(QTest::qWaitForWindowExposed(&f));
   f.peintes.clear();
-  f.Dissolve();
+  QVERIFY(test::finir(f.Dissolve()));
   const QImage& premiere = f.peintes.front();
   int lignes = 0, colonnes = 0;
   for (int y = 0; y < 100; ++y) lignes += compter(premiere.copy(0, y, 200, 1), qRgb(255, 255, 255)) > 0;
@@ -183,7 +191,7 @@ void TestHarmFade::dissolutionFinitSurLImage() {
   QVERIFY(!f.PicTo.isNull());
   f.MsecPerFrame = 40;
   f.show();
-  f.Dissolve();
+  QVERIFY(test::finir(f.Dissolve()));
   QCOMPARE(f.Affiche(), f.PicTo.toImage().convertToFormat(QImage::Format_RGB32));
   QCOMPARE(f.grab().toImage().convertToFormat(QImage::Format_RGB32), f.Affiche());
 }
@@ -195,7 +203,7 @@ void TestHarmFade::sansEtirerLeResteEstALaCouleur() {
   f.ColorTo = Qt::blue;
   f.BlendRate = 2;
   f.MsecPerFrame = 1;
-  f.BlendForward();
+  QVERIFY(test::finir(f.BlendForward()));
   const QImage& a = f.Affiche();
   QCOMPARE(a.size(), QSize(100, 80));
   QCOMPARE(compter(a, qRgb(0, 255, 0)), 40 * 30);
@@ -203,7 +211,7 @@ void TestHarmFade::sansEtirerLeResteEstALaCouleur() {
   QCOMPARE(a.pixel(40, 0), qRgb(0, 0, 255));
   QCOMPARE(a.pixel(0, 30), qRgb(0, 0, 255));
   // Back to the "from" state: the black default.
-  f.BlendBack();
+  QVERIFY(test::finir(f.BlendBack()));
   QCOMPARE(compter(f.Affiche(), qRgb(0, 0, 0)), 100 * 80);
 }
 
@@ -214,7 +222,7 @@ void TestHarmFade::etireCouvreLaZone() {
   f.ColorTo = Qt::blue;
   f.StretchToFit = true;
   f.BlendRate = 0;
-  f.BlendForward();
+  QVERIFY(test::finir(f.BlendForward()));
   QCOMPARE(compter(f.Affiche(), qRgb(0, 255, 0)), 100 * 80);
 }
 

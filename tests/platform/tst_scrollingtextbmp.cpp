@@ -72,6 +72,7 @@ private slots:
   void ecranSuitLesPas();
   void ecranSuitLesSauts();
   void minuteur();
+  void repriseApresArret();
   void vitesse();
   void souris();
   void avancer_data();
@@ -251,6 +252,29 @@ void TestScrollingText::minuteur() {
   s.StartScroll();
   QTRY_VERIFY(s.Decalage() < arret);
   QVERIFY(s.Decalage() > arret - 100);
+  s.StopScroll();
+}
+
+// Stopped, the text does not count the time it stood still: started again,
+// it goes on from where it stopped, at its own pace, on the game clock.
+void TestScrollingText::repriseApresArret() {
+  Horloge::figer();
+  Panneau p;
+  TScrollingTextBmp s;
+  s.resize(Largeur, Hauteur);
+  s.Conteneur(&p.panneau);
+  s.StartScroll();
+  Horloge::avancer(20 * s.TimeDelay);
+  QTRY_COMPARE(s.Decalage(), Hauteur - 20 * s.ScrollStep);
+  s.StopScroll();
+  Horloge::avancer(1000 * s.TimeDelay);
+  s.StartScroll();
+  QTest::qWait(5 * s.TimeDelay);
+  QCOMPARE(s.Decalage(), Hauteur - 20 * s.ScrollStep);
+  Horloge::avancer(5 * s.TimeDelay);
+  QTRY_COMPARE(s.Decalage(), Hauteur - 25 * s.ScrollStep);
+  QTest::qWait(5 * s.TimeDelay);
+  QCOMPARE(s.Decalage(), Hauteur - 25 * s.ScrollStep);
   s.StopScroll();
 }
 

@@ -23,15 +23,6 @@
 
 namespace {
 
-QString erreur_de(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Erreur_es& e) {
-    return QString::fromStdString(e.what());
-  }
-  return {};
-}
-
 // n distinct words of 6, 7 and 8 letters, spread over the three lists.
 std::unique_ptr<Perso_editeur> listes_de(int n, char graine) {
   auto listes = std::make_unique<Perso_editeur>();
@@ -141,10 +132,10 @@ private slots:
     }
 
     auto listes = listes_de(3000, 'K');
-    QCOMPARE(erreur_de([&] { Ecrire_perso(*listes, perso.toStdString()); }),
+    QCOMPARE(test::erreur_de([&] { Ecrire_perso(*listes, perso.toStdString()); }),
              QString("Disque plein"));
     r.Son = 2;
-    QCOMPARE(erreur_de([&] { Ecrire_reglages(r, data.toStdString()); }), QString("Disque plein"));
+    QCOMPARE(test::erreur_de([&] { Ecrire_reglages(r, data.toStdString()); }), QString("Disque plein"));
     QCOMPARE(test::lire(perso), ancien_perso);
     QCOMPARE(test::lire(data), ancien_data);
     QCOMPARE(temporaires_restes(point.path()), QStringList());
@@ -292,7 +283,7 @@ private slots:
     auto lire = [&]() -> QString {
       if (forme == "illisible" && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
         return "<cannot become nobody>";
-      return erreur_de([&] {
+      return test::erreur_de([&] {
         if (lecteur == "compte" || lecteur == "pioche") {
           Lire_mots_perso(c);
         } else if (lecteur == "editeur") {
@@ -351,11 +342,11 @@ private slots:
     QElapsedTimer t;
     t.start();
     Mots_perso_jeu jeu;
-    QCOMPARE(erreur_de([&] { jeu = Lire_mots_perso(); }), erreur);
+    QCOMPARE(test::erreur_de([&] { jeu = Lire_mots_perso(); }), erreur);
     const qint64 us_jeu = t.nsecsElapsed() / 1000;
     const long pic_jeu = pic_memoire_ko() - pic_avant;
     t.restart();
-    QCOMPARE(erreur_de([&] { Lire_perso(*listes); }), erreur);
+    QCOMPARE(test::erreur_de([&] { Lire_perso(*listes); }), erreur);
     const qint64 us_editeur = t.nsecsElapsed() / 1000;
     const long pic_pris = pic_memoire_ko() - pic_avant;
     const qint64 taille = QFileInfo("perso").size();

@@ -33,15 +33,6 @@ QStringList mots_du_jeu(const Mots_perso_jeu& mots) {
   return tous;
 }
 
-QString erreur_de(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Erreur_es& e) {
-    return QString::fromStdString(e.what());
-  }
-  return {};
-}
-
 QByteArray fichier_de(int n, const char* mot = "MAISON") {
   QByteArray o = QByteArray::number(n) + "\r\n";
   for (int i = 0; i < n; ++i) o += QByteArray(mot) + "\r\n";
@@ -249,7 +240,7 @@ private slots:
   }
   void compteIncorrect() {
     QFETCH(QByteArray, octets);
-    QCOMPARE(erreur_de([&] { lire_lignes(octets); }), QString("Saisie numérique incorrecte"));
+    QCOMPARE(test::erreur_de([&] { lire_lignes(octets); }), QString("Saisie numérique incorrecte"));
   }
 
   // The count line is only a hint, for every reader.
@@ -278,7 +269,7 @@ private slots:
 
   void lecteursDuJeuSansFichier() {
     test::Dossier_de_travail dossier;
-    QCOMPARE(erreur_de([] { Lire_mots_perso(); }), QString("Fichier introuvable"));
+    QCOMPARE(test::erreur_de([] { Lire_mots_perso(); }), QString("Fichier introuvable"));
     QVERIFY(!QFile::exists("perso"));
   }
 
@@ -289,7 +280,7 @@ private slots:
     Lire_perso(perso);
     Ajouter_mot(perso, "JARDIN");
     if (!test::rendre_inalterable("perso")) QSKIP("chattr +i is not available here: cannot make a file unwritable as root");
-    QString e = erreur_de([&] { Ecrire_perso(perso); });
+    QString e = test::erreur_de([&] { Ecrire_perso(perso); });
     test::rendre_inalterable("perso", false);
     QCOMPARE(e, QString("Accès au fichier refusé"));
     QCOMPARE(test::lire("perso"), QByteArray("1\r\nMAISON\r\n"));
@@ -364,7 +355,7 @@ private slots:
     QCOMPARE(test::lire("perso"), QByteArray("2\r\nMAISON\r\nJARDIN\r\n"));
     Ajouter_mot(perso, "BALLON");
     test::ecrire("perso", "trois\r\nMAISON\r\n");
-    QCOMPARE(erreur_de([&] { Ecrire_perso(perso); }), QString("Saisie numérique incorrecte"));
+    QCOMPARE(test::erreur_de([&] { Ecrire_perso(perso); }), QString("Saisie numérique incorrecte"));
     QCOMPARE(test::lire("perso"), QByteArray("trois\r\nMAISON\r\n"));
   }
 
@@ -389,7 +380,7 @@ private slots:
     test::ecrire("perso", fichier_des(mots_differents(20000, 6)));  // 160 kB: more than one read
     Definir_crochet_lecture([](std::size_t deja_lus) { return deja_lus > 0 ? EIO : 0; });
     Perso_editeur perso;
-    const QString e = erreur_de([&] { Lire_perso(perso); });
+    const QString e = test::erreur_de([&] { Lire_perso(perso); });
     Definir_crochet_lecture(nullptr);
     QCOMPARE(e, QString("Erreur E/S 5"));
     QCOMPARE(perso.lignes(), 0);
@@ -432,9 +423,9 @@ private slots:
   void persoEstUnDossier() {
     test::Dossier_de_travail dossier;
     QDir().mkdir("perso");
-    QCOMPARE(erreur_de([] { Lire_mots_perso(); }), QString("Erreur E/S 21"));
+    QCOMPARE(test::erreur_de([] { Lire_mots_perso(); }), QString("Erreur E/S 21"));
     Perso_editeur perso;
-    QCOMPARE(erreur_de([&] { Lire_perso(perso); }), QString("Erreur E/S 21"));
+    QCOMPARE(test::erreur_de([&] { Lire_perso(perso); }), QString("Erreur E/S 21"));
   }
 
   // A pipe in place of the file would keep a reader waiting for ever: every
@@ -442,10 +433,10 @@ private slots:
   void persoEstUnTube() {
     test::Dossier_de_travail dossier;
     QCOMPARE(::mkfifo("perso", 0644), 0);
-    QCOMPARE(erreur_de([] { Lire_mots_perso(); }), QString("Accès au fichier refusé"));
+    QCOMPARE(test::erreur_de([] { Lire_mots_perso(); }), QString("Accès au fichier refusé"));
     Perso_editeur perso;
-    QCOMPARE(erreur_de([&] { Lire_perso(perso); }), QString("Accès au fichier refusé"));
-    QCOMPARE(erreur_de([] { Lire_mots_perso("/dev/zero"); }), QString("Accès au fichier refusé"));
+    QCOMPARE(test::erreur_de([&] { Lire_perso(perso); }), QString("Accès au fichier refusé"));
+    QCOMPARE(test::erreur_de([] { Lire_mots_perso("/dev/zero"); }), QString("Accès au fichier refusé"));
   }
 };
 

@@ -8,15 +8,6 @@
 #include "words/reglages.h"
 
 namespace {
-QString erreur_de(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Erreur_es& e) {
-    return QString::fromStdString(e.what());
-  }
-  return {};
-}
-
 QByteArray octets_de(const Reglages& r) {
   auto o = Octets_reglages(r);
   return QByteArray(reinterpret_cast<const char*>(o.data()), int(o.size()));
@@ -99,7 +90,7 @@ private slots:
     if (taille >= 0) test::ecrire("data", QByteArray(taille, 7));
     Reglages image;
     image.Son = 42;
-    QCOMPARE(erreur_de([&] { Lire_reglages(image); }), erreur);
+    QCOMPARE(test::erreur_de([&] { Lire_reglages(image); }), erreur);
     // A failed read leaves the image as it was.
     QCOMPARE(image.Son, erreur.isEmpty() ? 0x07070707 : 42);
     QVERIFY(taille >= 0 || !QFile::exists("data"));
@@ -111,8 +102,8 @@ private slots:
     test::ecrire("data", avant);
     if (!test::rendre_inalterable("data")) QSKIP("chattr +i is not available here: cannot make a file unwritable as root");
     Reglages image;
-    QString lecture = erreur_de([&] { Lire_reglages(image); });
-    QString ecriture = erreur_de([&] { Ecrire_reglages(image); });
+    QString lecture = test::erreur_de([&] { Lire_reglages(image); });
+    QString ecriture = test::erreur_de([&] { Ecrire_reglages(image); });
     test::rendre_inalterable("data", false);
     QCOMPARE(lecture, QString("Accès au fichier refusé"));
     QCOMPARE(ecriture, QString("Accès au fichier refusé"));
