@@ -97,7 +97,8 @@ public:
     pas_.start(1);
   }
 
-  bool fini() const { return mots_ >= Mots_joues; }
+  // Done once the last word is played and its stretch measured.
+  bool fini() const { return mots_ >= Mots_joues && mesure_due_ < 0; }
   std::vector<Tranche> tranches;
   int mots_ = 0, trouves_ = 0, epuises_ = 0, parties_ = 0, parties_a_deux_ = 0;
   int essais_justes_ = 0, essais_faux_ = 0, silences_ = 0;
@@ -105,7 +106,15 @@ public:
 
 private:
   void Pas() {
-    if (fini()) return;
+    // Memory is read when nothing runs: not while the end picture's
+    // dissolve holds its frames, so that each stretch is read alike.
+    if (mesure_due_ >= 0 && jeu_.Sequences_en_cours() == 0) {
+      Tranche& t = tranches[std::size_t(mesure_due_)];
+      t.memoire_ko = Memoire_ko();
+      t.tas_ko = Tas_ko();
+      mesure_due_ = -1;
+    }
+    if (mots_ >= Mots_joues) return;
     Tranche& t = courante();
     const std::uintptr_t cadre = Cadre();
     if (base_ > cadre && base_ - cadre > t.pile_max) t.pile_max = base_ - cadre;
@@ -133,17 +142,13 @@ private:
     ++mots_;
     if (trouve) ++trouves_;
     else ++epuises_;
-    if (mots_ % Par_tranche == 0) {
-      Tranche& t = tranches[std::size_t(mots_ / Par_tranche - 1)];
-      t.memoire_ko = Memoire_ko();
-      t.tas_ko = Tas_ko();
-    }
+    if (mots_ % Par_tranche == 0) mesure_due_ = mots_ / Par_tranche - 1;
   }
 
   void Fin_de_partie() {
     Mot_fini(true);  // the winning word shows no OK
     ++parties_;
-    if (fini()) return;
+    if (mots_ >= Mots_joues) return;
     // New matches both ways, and the players' number changed now and then.
     if (parties_ % 3 == 0) {
       jeu_.BitBtn1->click();
@@ -185,6 +190,7 @@ private:
   std::mt19937 hasard_;
   QTimer pas_;
   std::tuple<int, int, int, int> dernier_essai_{-1, 0, 0, 0};
+  int mesure_due_ = -1;  // the stretch whose memory is still to be read
 };
 }  // namespace
 
