@@ -9,40 +9,18 @@
 set -u
 source "$(dirname "$0")/harnais.sh"
 BIN="${1:?bin dir}"
-LANCEUR="$HARNAIS_SOURCES/tools/lancer.sh"
-IMBRIQUE=""
 
-# The launcher says which display it opened.
-affichage_imbrique() {
-  local i
-  for i in $(seq 100); do
-    IMBRIQUE=$(sed -n 's/^KADRO on display \(:[0-9]*\),.*/\1/p' "$HARNAIS_ETAT/lanceur.log")
-    [ -n "$IMBRIQUE" ] && DISPLAY="$IMBRIQUE" xdpyinfo >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-taille_imbrique() { DISPLAY="$IMBRIQUE" xdpyinfo | grep -q "dimensions: *$1 "; }
-titre_dans_l_affichage_imbrique() {
-  local i
-  for i in $(seq 300); do
-    DISPLAY="$IMBRIQUE" xdotool search --onlyvisible --name '^KADRO$' >/dev/null 2>&1 &&
-      ! DISPLAY="$IMBRIQUE" xdotool search --onlyvisible --name '^FSplash$' >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
 # The title screen's window covers the whole nested display.
 fenetre_de_taille() {
   local id
-  id=$(DISPLAY="$IMBRIQUE" xdotool search --onlyvisible --name '^KADRO$' | head -n 1)
-  DISPLAY="$IMBRIQUE" xwininfo -id "$id" |
+  id=$(DISPLAY="$HARNAIS_IMBRIQUE" xdotool search --onlyvisible --name '^KADRO$' | head -n 1)
+  DISPLAY="$HARNAIS_IMBRIQUE" xwininfo -id "$id" |
     awk -v t="$1" '/Absolute upper-left [XY]:/ { o += $4 } /Width:/ { l = $2 } /Height:/ { h = $2 }
                    END { exit !(o == 0 && l "x" h == t) }'
 }
-dedans() { DISPLAY="$IMBRIQUE" "$@"; }
+dedans() { DISPLAY="$HARNAIS_IMBRIQUE" "$@"; }
 # The nested display goes away with the game, under xdotool's feet.
-cliquer_dedans() { DISPLAY="$IMBRIQUE" xdotool mousemove "$1" "$2" click 1 2>/dev/null; true; }
+cliquer_dedans() { DISPLAY="$HARNAIS_IMBRIQUE" xdotool mousemove "$1" "$2" click 1 2>/dev/null; true; }
 # zone_rouge NAME X Y W H MIN_HEIGHT: red text in that area, at least that tall.
 zone_rouge() {
   local h
@@ -54,7 +32,7 @@ zone_rouge() {
 imbrique_ferme() {
   local i
   for i in $(seq 50); do
-    ! pgrep -f "^Xephyr $IMBRIQUE " >/dev/null && return 0
+    ! pgrep -f "^Xephyr $HARNAIS_IMBRIQUE " >/dev/null && return 0
     sleep 0.1
   done
   return 1
@@ -62,11 +40,10 @@ imbrique_ferme() {
 
 etape "the programs in a fresh folder" preparer_dossier "$BIN"
 etape "a 1700x1300 X server" demarrer_affichage 1700x1300
-env -u KADRO_ECHELLE SDL_AUDIODRIVER=dummy "$LANCEUR" "$HARNAIS_DOSSIER/kadro" >"$HARNAIS_ETAT/lanceur.log" 2>&1 &
-HARNAIS_PID=$!
-etape "a nested display is opened" affichage_imbrique
+lancer_par_le_lanceur kadro
+etape "a nested display is opened" imbrique_ouvert
 etape "it is 1600x1200" taille_imbrique 1600x1200
-etape "the title screen comes up inside it" titre_dans_l_affichage_imbrique
+etape "the title screen comes up inside it" titre_imbrique
 etape "the title screen fills it" fenetre_de_taille 1600x1200
 etape "pointer over the doubled Quitter" dedans xdotool mousemove 96 1054
 attendre 0.5
@@ -83,11 +60,10 @@ etape "Quitter clicked at its doubled place" cliquer_dedans 96 1054
 etape "the launcher ends with the game, code 0" attendre_fin 10 0
 etape "the nested display is closed" imbrique_ferme
 
-KADRO_ECHELLE=1.5 SDL_AUDIODRIVER=dummy "$LANCEUR" "$HARNAIS_DOSSIER/kadro" >"$HARNAIS_ETAT/lanceur.log" 2>&1 &
-HARNAIS_PID=$!
-etape "a nested display is opened" affichage_imbrique
+lancer_par_le_lanceur kadro KADRO_ECHELLE=1.5
+etape "a nested display is opened" imbrique_ouvert
 etape "it is 1200x900" taille_imbrique 1200x900
-etape "the title screen comes up inside it" titre_dans_l_affichage_imbrique
+etape "the title screen comes up inside it" titre_imbrique
 etape "Quitter clicked at one and a half times its place" cliquer_dedans 72 790
 etape "the launcher ends with the game, code 0" attendre_fin 10 0
 etape "the nested display is closed" imbrique_ferme

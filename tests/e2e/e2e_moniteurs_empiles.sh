@@ -8,7 +8,6 @@
 set -u
 source "$(dirname "$0")/harnais.sh"
 BIN="${1:?bin dir}"
-taille_imbrique() { DISPLAY="$HARNAIS_IMBRIQUE" xdpyinfo | grep -q "dimensions: *$1 "; }
 
 etape "the programs in a fresh folder" preparer_dossier "$BIN"
 etape "an X server to hold the desktop" demarrer_affichage 2000x2200

@@ -8,7 +8,6 @@ set -u
 source "$(dirname "$0")/harnais.sh"
 BIN="${1:?bin dir}"
 plugin_wayland() { dpkg-query -W -f='${Status}' qt6-wayland 2>/dev/null | grep -q 'install ok installed'; }
-taille_imbrique() { DISPLAY="$HARNAIS_IMBRIQUE" xdpyinfo | grep -q "dimensions: *$1 "; }
 # Weston starts XWayland on the first free display and says which.
 demarrer_weston() {
   local i n

@@ -320,6 +320,9 @@ imbrique_ouvert() {
   return 1
 }
 
+# taille_imbrique WxH: the nested display is of that size.
+taille_imbrique() { DISPLAY="$HARNAIS_IMBRIQUE" xdpyinfo | grep -q "dimensions: *$1 "; }
+
 # titre_imbrique: the title screen shows in the nested display, the splash gone.
 titre_imbrique() {
   local i
