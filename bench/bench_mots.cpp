@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
 
   // The tables are large: on the heap, as the game's own is static.
   auto table = std::make_unique<Table_mots_t>();
-  Perso_editeur perso_editeur;
+  Listes_perso_t perso_editeur;
   bool tenu = true;
 
   double charge[1] = {0};
@@ -60,11 +60,11 @@ int main(int argc, char* argv[]) {
   tenu &= Ligne_serie("Lire_mots, built-in dictionary", Mesurer(Tours, [&] { Lire_mots(*table, mots); }), But_ms);
   tenu &= Ligne_serie("Lire_perso, 30000 words (editor)", Mesurer(Tours, [&] {
                         Lire_perso(perso_editeur, perso);
-                        if (perso_editeur.total() != 30000) std::abort();
+                        if (perso_editeur.Total_perso() != 30000) std::abort();
                       }),
                       But_ms);
-  tenu &= Ligne_serie("Lire_mots_perso, 30000 words (settings count and pool)", Mesurer(Tours, [&] {
-                        if (Lire_mots_perso(perso).mots(6).size() != 10000) std::abort();
+  tenu &= Ligne_serie("Charger_perso, 30000 words (settings count and pool)", Mesurer(Tours, [&] {
+                        if (Charger_perso(perso).mots(6).size() != 10000) std::abort();
                       }),
                       But_ms);
 

@@ -110,8 +110,8 @@ bool Pioche(TForm_jeu6& jeu, const QString& dossier) {
 
   std::vector<std::string> pioche;
   Mots_perso_jeu perso;
-  s = Mesurer(Tours, [&] { perso = Lire_mots_perso(); });
-  tenu &= Ligne_serie("  its part Lire_mots_perso (10000 words)", s, But_pioche_ms);
+  s = Mesurer(Tours, [&] { perso = Charger_perso(); });
+  tenu &= Ligne_serie("  its part Charger_perso (10000 words)", s, But_pioche_ms);
   Reglages r;
   r.Nombre_lettres = 6;
   r.Niveau = Niveau_complet;

@@ -68,7 +68,7 @@ Etiquette* Panneau_creuse(QWidget* parent, const char* nom, QRect geometrie, QCo
 
 // A list is filled in one go: one text of every word a line, each as the
 // player wrote it.
-QString Lignes(const Perso_editeur& perso, std::size_t longueur) {
+QString Lignes(const Listes_perso_t& perso, std::size_t longueur) {
   std::string texte;
   texte.reserve(perso.liste(longueur).size() * (longueur + 1));
   for (const Mot_liste& m : perso.liste(longueur)) {
@@ -89,7 +89,7 @@ QString TForm1::Texte_lignes_gardees(int nombre) {
   return QStringLiteral("+ %1 lignes gardées telles quelles").arg(nombre);
 }
 
-TForm1::TForm1(const QString& dossier) : Perso(std::make_unique<Perso_editeur>()) {
+TForm1::TForm1(const QString& dossier) : Listes_perso(std::make_unique<Listes_perso_t>()) {
   Construire();
   FormCreate(dossier);
   Info_ = std::make_unique<TInfo>();
@@ -184,10 +184,10 @@ QPlainTextEdit* TForm1::Liste_mots(const char* nom, QPoint position) {
 }
 
 void TForm1::FormCreate(const QString& dossier) {
-  Perso->vider();
+  Listes_perso->vider();
   QDir::setCurrent(dossier.isEmpty() ? QCoreApplication::applicationDirPath() : dossier);
   try {
-    if (Lire_perso(*Perso)) Boite_message(this, QStringLiteral("Le fichier est vide!!"));
+    if (Lire_perso(*Listes_perso)) Boite_message(this, QStringLiteral("Le fichier est vide!!"));
   } catch (const Erreur_es& e) {
     // The window still opens, with empty lists and no counts. A file not
     // read whole is the player's dictionary all the same: the editor keeps
@@ -203,14 +203,14 @@ void TForm1::FormCreate(const QString& dossier) {
 }
 
 void TForm1::Afficher_listes() {
-  Remplir(RichEdit3, Textes_affiches[0], Lignes(*Perso, 6));
-  Remplir(RichEdit2, Textes_affiches[1], Lignes(*Perso, 7));
-  Remplir(RichEdit1, Textes_affiches[2], Lignes(*Perso, 8));
-  Panel6->Legende(QString::number(Perso->compte(6)));
-  Panel7->Legende(QString::number(Perso->compte(7)));
-  Panel8->Legende(QString::number(Perso->compte(8)));
-  Panel2->Legende(QString::number(Perso->total()) + QStringLiteral(" mots"));
-  Label7->Legende(Texte_lignes_gardees(int(Perso->gardees.size())));
+  Remplir(RichEdit3, Textes_affiches[0], Lignes(*Listes_perso, 6));
+  Remplir(RichEdit2, Textes_affiches[1], Lignes(*Listes_perso, 7));
+  Remplir(RichEdit1, Textes_affiches[2], Lignes(*Listes_perso, 8));
+  Panel6->Legende(QString::number(Listes_perso->compte(6)));
+  Panel7->Legende(QString::number(Listes_perso->compte(7)));
+  Panel8->Legende(QString::number(Listes_perso->compte(8)));
+  Panel2->Legende(QString::number(Listes_perso->Total_perso()) + QStringLiteral(" mots"));
+  Label7->Legende(Texte_lignes_gardees(int(Listes_perso->gardees.size())));
   // Refilled lists have lost their selections, and so has the pick.
   Panel1->Legende({});
 }
@@ -236,7 +236,7 @@ void TForm1::Edit1Change() { Panel3->Legende({}); }
 
 void TForm1::Button1Click() {
   const std::string mot = Edit1->text().toStdString();
-  switch (Ajouter_mot(*Perso, mot)) {
+  switch (Ajouter_mot(*Listes_perso, mot)) {
     case Ajout::Invalide: Panel3->Legende(QStringLiteral("ERREUR")); return;
     case Ajout::Existant: Panel3->Legende(QStringLiteral("Mot existant")); return;
     // A list holds at most 10000 words: the word is refused rather than
@@ -256,7 +256,7 @@ void TForm1::Button2Click() {
   const QString choix = Panel1->Legende();
   if (choix.isEmpty()) return;
   // The pick is a word as a list shows it, and names that word.
-  if (!Supprimer_mot(*Perso, choix.toStdString())) {
+  if (!Supprimer_mot(*Listes_perso, choix.toStdString())) {
     Panel1->Legende(QStringLiteral("ERREUR"));
     return;
   }
@@ -273,7 +273,7 @@ bool TForm1::Sortir() {
   // put what was read, or nothing, in place of the player's words.
   if (!Lecture_incomplete_) {
     try {
-      Ecrire_perso(*Perso);
+      Ecrire_perso(*Listes_perso);
     } catch (const Erreur_es& e) {
       // The words stay in memory and the player can try again; asked a
       // second time, the window lets the player go all the same, so that a

@@ -29,9 +29,9 @@ public:
   ~TForm1() override;
 
   TInfo* Info() const { return Info_.get(); }
-  const Perso_editeur& Listes() const { return *Perso; }
+  const Listes_perso_t& Listes() const { return *Listes_perso; }
   // Words in the three lists.
-  int32_t Total() const { return Perso->total(); }
+  int32_t Total() const { return Listes_perso->Total_perso(); }
   // True when `perso` could not be read whole at start: the file is then
   // never written, and the window says so.
   bool Lecture_incomplete() const { return Lecture_incomplete_; }
@@ -75,7 +75,7 @@ private:
   QPlainTextEdit* Liste_mots(const char* nom, QPoint position);
   void Remplir(QPlainTextEdit* liste, QString& affiche, const QString& texte);
 
-  std::unique_ptr<Perso_editeur> Perso;
+  std::unique_ptr<Listes_perso_t> Listes_perso;
   bool Sortie_faite = false;
   bool Sauvegarde_refusee = false;
   bool Lecture_incomplete_ = false;

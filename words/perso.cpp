@@ -291,8 +291,8 @@ Mots_perso_jeu Mots_perso_de_lignes(const std::function<void(const Recevoir_lign
   Mots_vus vus;
   lire_lignes([&](std::string_view ligne) {
     std::string jeu = Mot_du_jeu(ligne);
-    if (!Perso_editeur::longueur_valide(jeu.size())) return;
-    auto& liste = mots.par_longueur[Perso_editeur::index(jeu.size())];
+    if (!Listes_perso_t::longueur_valide(jeu.size())) return;
+    auto& liste = mots.par_longueur[Listes_perso_t::index(jeu.size())];
     if (liste.size() >= std::size_t(Nombre_mots_perso_max) || !vus.prendre(jeu)) return;
     liste.push_back(std::move(jeu));
   });
@@ -344,7 +344,7 @@ std::size_t Longueur_de_ligne(std::string_view ligne) {
   return lettres_de(sans_blancs_autour(ligne)).size();
 }
 
-Mots_perso_jeu Lire_mots_perso(const std::string& chemin) {
+Mots_perso_jeu Charger_perso(const std::string& chemin) {
   return Mots_perso_de_lignes([&](const Recevoir_ligne& r) { Lire_fichier_perso(chemin, Longueur_mot_gardee, r); });
 }
 
@@ -352,7 +352,7 @@ Mots_perso_jeu Mots_perso_de_octets(std::string_view octets) {
   return Mots_perso_de_lignes([&](const Recevoir_ligne& r) { Lire_octets_perso(octets, Longueur_mot_gardee, r); });
 }
 
-bool Perso_editeur::modifie() const {
+bool Listes_perso_t::modifie() const {
   if (!supprimees.empty()) return true;
   for (const auto& l : listes)
     for (const Mot_liste& m : l)
@@ -360,18 +360,18 @@ bool Perso_editeur::modifie() const {
   return false;
 }
 
-void Perso_editeur::vider() {
+void Listes_perso_t::vider() {
   for (auto& l : listes) l.clear();
   gardees.clear();
   supprimees.clear();
 }
 
 bool Entree_valide(std::string_view texte) {
-  return Perso_editeur::longueur_valide(texte.size()) && en_capitales(texte);
+  return Listes_perso_t::longueur_valide(texte.size()) && en_capitales(texte);
 }
 
 namespace {
-Ajout ajouter(Perso_editeur& perso, std::string_view mot, bool ajoute) {
+Ajout ajouter(Listes_perso_t& perso, std::string_view mot, bool ajoute) {
   if (!Entree_valide(mot)) return Ajout::Invalide;
   auto& liste = perso.liste(mot.size());
   for (const Mot_liste& m : liste)
@@ -382,9 +382,9 @@ Ajout ajouter(Perso_editeur& perso, std::string_view mot, bool ajoute) {
 }
 }  // namespace
 
-Ajout Ajouter_mot(Perso_editeur& perso, std::string_view mot) { return ajouter(perso, mot, true); }
+Ajout Ajouter_mot(Listes_perso_t& perso, std::string_view mot) { return ajouter(perso, mot, true); }
 
-bool Supprimer_mot(Perso_editeur& perso, std::string_view texte) {
+bool Supprimer_mot(Listes_perso_t& perso, std::string_view texte) {
   for (auto& liste : perso.listes) {
     for (auto m = liste.rbegin(); m != liste.rend(); ++m) {
       if (m->texte != texte) continue;
@@ -398,18 +398,18 @@ bool Supprimer_mot(Perso_editeur& perso, std::string_view texte) {
   return false;
 }
 
-void Ranger_ligne(Perso_editeur& perso, std::string_view ligne) {
+void Ranger_ligne(Listes_perso_t& perso, std::string_view ligne) {
   // The game word is worked out once: it gives the length, and it is kept.
   std::string jeu = Mot_du_jeu(ligne);
   const std::size_t longueur = !jeu.empty() ? jeu.size() : lettres_de(sans_blancs_autour(ligne)).size();
-  if (Perso_editeur::longueur_valide(longueur) && perso.compte(longueur) < Mots_par_liste_max)
+  if (Listes_perso_t::longueur_valide(longueur) && perso.compte(longueur) < Mots_par_liste_max)
     perso.liste(longueur).push_back({std::string(ligne), Texte_de_ligne(ligne), std::move(jeu), false});
   else
     perso.gardees.emplace_back(ligne);
 }
 
-Perso_editeur Perso_de_octets(std::string_view octets) {
-  Perso_editeur perso;
+Listes_perso_t Perso_de_octets(std::string_view octets) {
+  Listes_perso_t perso;
   // Room for the lines at once, so that a large file is not moved about as
   // the lists grow.
   const auto lignes = std::size_t(std::count(octets.begin(), octets.end(), '\n'));
@@ -435,7 +435,7 @@ bool lire_tout(const std::string& chemin, std::string& octets) {
 }
 }  // namespace
 
-bool Lire_perso(Perso_editeur& perso, const std::string& chemin) {
+bool Lire_perso(Listes_perso_t& perso, const std::string& chemin) {
   perso.vider();
   std::string octets;
   if (!lire_tout(chemin, octets)) {
@@ -453,7 +453,7 @@ bool Lire_perso(Perso_editeur& perso, const std::string& chemin) {
   return perso.lignes() == 0;
 }
 
-std::string Contenu_perso(const Perso_editeur& perso) {
+std::string Contenu_perso(const Listes_perso_t& perso) {
   std::string contenu = std::to_string(perso.lignes()) + "\r\n";
   for (const auto& liste : perso.listes)
     for (const Mot_liste& m : liste) {
@@ -467,12 +467,12 @@ std::string Contenu_perso(const Perso_editeur& perso) {
   return contenu;
 }
 
-bool Ecrire_perso(Perso_editeur& perso, const std::string& chemin) {
+bool Ecrire_perso(Listes_perso_t& perso, const std::string& chemin) {
   if (!perso.modifie()) return false;
   // What the file holds now: another editor, or the player's own, may have
   // saved it since it was read. A file gone meanwhile leaves this window's
   // dictionary as the one to write.
-  Perso_editeur fusion;
+  Listes_perso_t fusion;
   std::string octets;
   if (lire_tout(chemin, octets)) {
     fusion = Perso_de_octets(octets);

@@ -65,7 +65,7 @@ struct Mots_perso_jeu {
   std::array<std::vector<std::string>, 3> par_longueur;  // 6, 7, 8 letters
   const std::vector<std::string>& mots(int lettres) const { return par_longueur[std::size_t(lettres - 6)]; }
 };
-Mots_perso_jeu Lire_mots_perso(const std::string& chemin = "perso");
+Mots_perso_jeu Charger_perso(const std::string& chemin = "perso");
 Mots_perso_jeu Mots_perso_de_octets(std::string_view octets);
 
 // ---------------------------------------------------------------------------
@@ -83,7 +83,7 @@ struct Mot_liste {
 // The editor's dictionary: the words of 6, 7 and 8 letters in three lists,
 // at most 10000 each, and every other line of the file kept as it was read,
 // so that a save writes back all of them.
-struct Perso_editeur {
+struct Listes_perso_t {
   std::array<std::vector<Mot_liste>, 3> listes;
   std::vector<std::string> gardees;
   // Lines of the file deleted in this session, as read: a save deletes them
@@ -96,9 +96,9 @@ struct Perso_editeur {
   const std::vector<Mot_liste>& liste(std::size_t longueur) const { return listes[index(longueur)]; }
   int32_t compte(std::size_t longueur) const { return int32_t(liste(longueur).size()); }
   // Words in the three lists.
-  int32_t total() const { return compte(6) + compte(7) + compte(8); }
+  int32_t Total_perso() const { return compte(6) + compte(7) + compte(8); }
   // Every line the file holds after a save: the listed words and the rest.
-  int32_t lignes() const { return total() + int32_t(gardees.size()); }
+  int32_t lignes() const { return Total_perso() + int32_t(gardees.size()); }
   // True once a word was added or deleted since the file was read.
   bool modifie() const;
   void vider();
@@ -111,30 +111,30 @@ bool Entree_valide(std::string_view texte);
 
 // Appends a typed word to the list of its length. A word the list already
 // holds, in whatever writing the game folds to the same word, is Existant.
-Ajout Ajouter_mot(Perso_editeur& perso, std::string_view mot);
+Ajout Ajouter_mot(Listes_perso_t& perso, std::string_view mot);
 // Removes the last listed word shown as texte (UTF-8); false when no list
 // shows it.
-bool Supprimer_mot(Perso_editeur& perso, std::string_view texte);
+bool Supprimer_mot(Listes_perso_t& perso, std::string_view texte);
 
 // Files one line read from the file: in the list of its length, or, when it
 // has none or that list is full, among the kept lines.
-void Ranger_ligne(Perso_editeur& perso, std::string_view ligne);
+void Ranger_ligne(Listes_perso_t& perso, std::string_view ligne);
 
 // The editor's load. Creates a missing file with the count line "0". Returns
 // true when the file holds no word line at all, so that the caller can say
 // "Le fichier est vide!!". On failure the dictionary is left empty and the
 // error is raised: the file was not read whole.
-bool Lire_perso(Perso_editeur& perso, const std::string& chemin = "perso");
-Perso_editeur Perso_de_octets(std::string_view octets);
+bool Lire_perso(Listes_perso_t& perso, const std::string& chemin = "perso");
+Listes_perso_t Perso_de_octets(std::string_view octets);
 
 // The file as the editor writes it: the count of every line, then the
 // words of 6, 7 and 8 letters in list order, then the kept lines, each
 // ended by CR LF.
-std::string Contenu_perso(const Perso_editeur& perso);
+std::string Contenu_perso(const Listes_perso_t& perso);
 
 // The editor's save. Writes nothing when nothing changed. Otherwise reads
 // the file again and applies this session's deletions and additions to what
 // it holds now, so that words saved meanwhile by another editor or by hand
 // stay; replaces the file whole or not at all, and then holds the merged
 // dictionary as perso. Returns true when the file was written.
-bool Ecrire_perso(Perso_editeur& perso, const std::string& chemin = "perso");
+bool Ecrire_perso(Listes_perso_t& perso, const std::string& chemin = "perso");

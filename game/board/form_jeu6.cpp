@@ -237,7 +237,7 @@ bool TForm_jeu6::Preparer_pioche() {
   Mots_perso_jeu perso;
   if (Avec_mots_perso(Reglages_partie)) {
     try {
-      perso = Lire_mots_perso();
+      perso = Charger_perso();
     } catch (const Erreur_es& e) {
       Boite_erreur(this, e);
     }

@@ -175,7 +175,7 @@ void TForm_param::FormCreate() {
     if (!Systeme::Aller_au_repertoire_programme())
       throw errno != 0 ? Erreur_es::depuis_errno(errno) : Erreur_es(Es_introuvable);
     try {
-      Perso_jeu = Lire_mots_perso("perso");
+      Perso_jeu = Charger_perso("perso");
     } catch (const Erreur_es& e) {
       Boite_erreur(nullptr, e);
     }

@@ -94,7 +94,7 @@ std::vector<std::string> lignes_ecrites(const std::string& fichier) {
 bool lire_par_fichier(const std::string& chemin, const Attendu& attendu) {
   try {
 #if KADRO_USAGE == USAGE_EDITEUR
-    Perso_editeur perso;
+    Listes_perso_t perso;
     const bool vide = Lire_perso(perso, chemin);
     fuzz::exiger(vide == attendu.lignes.empty(), "editor: empty flag");
     fuzz::exiger(perso.lignes() == int32_t(attendu.lignes.size()), "editor: every line held");
@@ -113,7 +113,7 @@ bool lire_par_fichier(const std::string& chemin, const Attendu& attendu) {
     attendues.insert("QUILLES");
     fuzz::exiger(sauvees == attendues, "editor: the save keeps every line");
     // Read back, the saved file gives the same lists.
-    Perso_editeur relu;
+    Listes_perso_t relu;
     Lire_perso(relu, chemin);
     for (std::size_t l = 6; l <= 8; ++l) {
       fuzz::exiger(relu.compte(l) == perso.compte(l), "editor: list read back");
@@ -121,7 +121,7 @@ bool lire_par_fichier(const std::string& chemin, const Attendu& attendu) {
         fuzz::exiger(relu.liste(l)[p].octets == perso.liste(l)[p].octets, "editor: word read back");
     }
 #else
-    const Mots_perso_jeu jeu = Lire_mots_perso(chemin);
+    const Mots_perso_jeu jeu = Charger_perso(chemin);
     std::array<std::vector<std::string>, 3> attendus;
     std::set<std::string> vus;
     for (const auto& ligne : coupees(attendu.lignes)) {

@@ -519,7 +519,7 @@ private slots:
     Reglages stockes;
     Lire_reglages(stockes, banc.chemin("data").toStdString());
     std::vector<std::string> pioche;
-    QCOMPARE(Construire_pioche(stockes, Table_mots, Lire_mots_perso(banc.chemin("perso").toStdString()), &pioche), 2);
+    QCOMPARE(Construire_pioche(stockes, Table_mots, Charger_perso(banc.chemin("perso").toStdString()), &pioche), 2);
     QCOMPARE(pioche, (std::vector<std::string>{"", "MAISON", "ECOLES"}));
   }
 

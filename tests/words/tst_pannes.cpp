@@ -24,8 +24,8 @@
 namespace {
 
 // n distinct words of 6, 7 and 8 letters, spread over the three lists.
-std::unique_ptr<Perso_editeur> listes_de(int n, char graine) {
-  auto listes = std::make_unique<Perso_editeur>();
+std::unique_ptr<Listes_perso_t> listes_de(int n, char graine) {
+  auto listes = std::make_unique<Listes_perso_t>();
   for (int i = 0; i < n; ++i) {
     // The seed letter, then the word's rank within its length in base 26.
     std::string mot(std::size_t(6 + i % 3), 'A');
@@ -285,9 +285,9 @@ private slots:
         return "<cannot become nobody>";
       return test::erreur_de([&] {
         if (lecteur == "compte" || lecteur == "pioche") {
-          Lire_mots_perso(c);
+          Charger_perso(c);
         } else if (lecteur == "editeur") {
-          Perso_editeur perso;
+          Listes_perso_t perso;
           if (!Lire_perso(perso, c)) throw std::logic_error("an empty dictionary expected");
         } else {
           Reglages r;
@@ -335,14 +335,14 @@ private slots:
         f.write(bloc.constData(), qint64(ligne.size()) * std::min(10000, repetitions - fait));
       f.write("\r\n");
     }
-    auto listes = std::make_unique<Perso_editeur>();
+    auto listes = std::make_unique<Listes_perso_t>();
     const bool pic_mesurable = remettre_pic_memoire();
     const long pic_avant = pic_memoire_ko();
 
     QElapsedTimer t;
     t.start();
     Mots_perso_jeu jeu;
-    QCOMPARE(test::erreur_de([&] { jeu = Lire_mots_perso(); }), erreur);
+    QCOMPARE(test::erreur_de([&] { jeu = Charger_perso(); }), erreur);
     const qint64 us_jeu = t.nsecsElapsed() / 1000;
     const long pic_jeu = pic_memoire_ko() - pic_avant;
     t.restart();
@@ -380,7 +380,7 @@ private slots:
     QVERIFY(QDir().mkdir("ailleurs"));
     test::ecrire("ailleurs/mes_mots", "1\r\nMAISON\r\n");
     QVERIFY(QFile::link("ailleurs/mes_mots", "perso"));
-    Perso_editeur perso;
+    Listes_perso_t perso;
     QVERIFY(!Lire_perso(perso));
     QCOMPARE(Ajouter_mot(perso, "JARDIN"), Ajout::Fait);
     QVERIFY(Ecrire_perso(perso));

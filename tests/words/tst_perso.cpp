@@ -55,7 +55,7 @@ QByteArray fichier_des(const QByteArrayList& mots) {
   return QByteArray::number(mots.size()) + "\r\n" + mots.join("\r\n") + "\r\n";
 }
 
-QStringList textes(const Perso_editeur& perso, std::size_t longueur) {
+QStringList textes(const Listes_perso_t& perso, std::size_t longueur) {
   QStringList t;
   for (const Mot_liste& m : perso.liste(longueur)) t << QString::fromStdString(m.texte);
   return t;
@@ -85,13 +85,13 @@ private slots:
     QFETCH(QByteArrayList, lignes);
     test::Dossier_de_travail dossier;
     test::ecrire("perso", octets);
-    Perso_editeur perso;
+    Listes_perso_t perso;
     QCOMPARE(Lire_perso(perso), lignes.isEmpty());
     QCOMPARE(Ajouter_mot(perso, "QUILLES"), Ajout::Fait);
     QVERIFY(Ecrire_perso(perso));
     QVERIFY(test::garde_tout(lignes, {"QUILLES"}, test::lire("perso")));
     // Read again, the saved file lists the same words.
-    Perso_editeur relu;
+    Listes_perso_t relu;
     Lire_perso(relu);
     for (std::size_t l = 6; l <= 8; ++l) QCOMPARE(textes(relu, l), textes(perso, l));
     QCOMPARE(relu.gardees, perso.gardees);
@@ -99,14 +99,14 @@ private slots:
 
   void listesDeLEditeur() {
     const QByteArray o("8\nCHATEAUX\n\xC3\x89" "COLES\nABC\nJARDINS\nS\xC5\x92URS\nMONTAGNE\nPORTE-CLE\nA PEINE\n");
-    Perso_editeur perso = Perso_de_octets(std::string_view(o.constData(), std::size_t(o.size())));
+    Listes_perso_t perso = Perso_de_octets(std::string_view(o.constData(), std::size_t(o.size())));
     // Each word as it was written, decoded, in the list of its letters: a
     // ligature is two of them, as the game plays it.
     QCOMPARE(textes(perso, 6), (QStringList{"ÉCOLES", "SŒURS"}));
     QCOMPARE(textes(perso, 7), (QStringList{"JARDINS", "A PEINE"}));
     QCOMPARE(textes(perso, 8), (QStringList{"CHATEAUX", "MONTAGNE"}));
     QCOMPARE(perso.gardees, (std::vector<std::string>{"ABC", "PORTE-CLE"}));
-    QCOMPARE(perso.total(), 6);
+    QCOMPARE(perso.Total_perso(), 6);
     QCOMPARE(perso.lignes(), 8);
     QVERIFY(!perso.modifie());
   }
@@ -115,7 +115,7 @@ private slots:
     test::Dossier_de_travail dossier;
     const QByteArray o("3\nMAISON\nPOMMES\n\nCHAT\n");
     test::ecrire("perso", o);
-    Perso_editeur perso;
+    Listes_perso_t perso;
     Lire_perso(perso);
     QVERIFY(!Ecrire_perso(perso));
     // A word added and deleted again is no change either.
@@ -129,7 +129,7 @@ private slots:
   void suppressionEtRegroupement() {
     test::Dossier_de_travail dossier;
     test::ecrire("perso", "6\r\nCHATEAUX\r\nMAISON\r\nABC\r\nJARDINS\r\nBALLON\r\nMONTAGNE\r\n");
-    Perso_editeur perso;
+    Listes_perso_t perso;
     QVERIFY(!Lire_perso(perso));
     QVERIFY(Supprimer_mot(perso, "BALLON"));
     QVERIFY(Ecrire_perso(perso));
@@ -139,7 +139,7 @@ private slots:
   void dictionnaireVide() {
     test::Dossier_de_travail dossier;
     test::ecrire("perso", "1\r\nMAISON\r\n");
-    Perso_editeur perso;
+    Listes_perso_t perso;
     QVERIFY(!Lire_perso(perso));
     QVERIFY(Supprimer_mot(perso, "MAISON"));
     QVERIFY(Ecrire_perso(perso));
@@ -149,14 +149,14 @@ private slots:
 
   void editeurCreeLeFichierManquant() {
     test::Dossier_de_travail dossier;
-    Perso_editeur perso;
+    Listes_perso_t perso;
     QVERIFY(Lire_perso(perso));
     QCOMPARE(perso.lignes(), 0);
     QCOMPARE(test::lire("perso"), QByteArray("0\r\n"));
   }
 
   void ajoutEtSuppression() {
-    Perso_editeur perso = Perso_de_octets("2\r\n\xC3\x89" "COLES\r\nabcdefg\r\n");
+    Listes_perso_t perso = Perso_de_octets("2\r\n\xC3\x89" "COLES\r\nabcdefg\r\n");
     for (const char* m : {"BCDEFGH", "CDEFGHI", "DEFGHIJ", "EFGHIJK"}) QCOMPARE(Ajouter_mot(perso, m), Ajout::Fait);
     QCOMPARE(Ajouter_mot(perso, "CDEFGHI"), Ajout::Existant);
     // The game plays these as words already listed in another writing.
@@ -170,7 +170,7 @@ private slots:
     QCOMPARE(perso.supprimees, (std::vector<std::string>{"\xC3\x89" "COLES"}));
     QVERIFY(!Supprimer_mot(perso, "ERREUR"));
     QVERIFY(!Supprimer_mot(perso, "BCDE"));
-    QCOMPARE(perso.total(), 4);
+    QCOMPARE(perso.Total_perso(), 4);
   }
 
   void entreeValide_data() {
@@ -198,7 +198,7 @@ private slots:
     test::Dossier_de_travail dossier;
     QByteArrayList mots = mots_differents(10002, 6);
     test::ecrire("perso", fichier_des(mots));
-    Perso_editeur perso;
+    Listes_perso_t perso;
     Lire_perso(perso);
     QCOMPARE(perso.compte(6), Mots_par_liste_max);
     QCOMPARE(perso.gardees.size(), std::size_t(2));
@@ -219,7 +219,7 @@ private slots:
     QCOMPARE(lignes[1], QByteArray("MAISON"));
     // The editor writes it back whole.
     test::ecrire("perso", o);
-    Perso_editeur perso;
+    Listes_perso_t perso;
     Lire_perso(perso);
     Ajouter_mot(perso, "JARDIN");
     Ecrire_perso(perso);
@@ -260,7 +260,7 @@ private slots:
     QByteArrayList mots = mots_differents(10001, 6);
     mots << "ELEPHANT" << mots[0] << "\xC3\xA9l\xC3\xA9phant";
     test::ecrire("perso", fichier_des(mots));
-    const Mots_perso_jeu jeu = Lire_mots_perso();
+    const Mots_perso_jeu jeu = Charger_perso();
     QCOMPARE(jeu.mots(6).size(), std::size_t(Nombre_mots_perso_max));
     QCOMPARE(QByteArray::fromStdString(jeu.mots(6).back()), mots[9999]);
     QCOMPARE(jeu.mots(7).size(), std::size_t(0));
@@ -269,14 +269,14 @@ private slots:
 
   void lecteursDuJeuSansFichier() {
     test::Dossier_de_travail dossier;
-    QCOMPARE(test::erreur_de([] { Lire_mots_perso(); }), QString("Fichier introuvable"));
+    QCOMPARE(test::erreur_de([] { Charger_perso(); }), QString("Fichier introuvable"));
     QVERIFY(!QFile::exists("perso"));
   }
 
   void sauvegardeRefuseeLaisseLeFichier() {
     test::Dossier_de_travail dossier;
     test::ecrire("perso", "1\r\nMAISON\r\n");
-    Perso_editeur perso;
+    Listes_perso_t perso;
     Lire_perso(perso);
     Ajouter_mot(perso, "JARDIN");
     if (!test::rendre_inalterable("perso")) QSKIP("chattr +i is not available here: cannot make a file unwritable as root");
@@ -301,7 +301,7 @@ private slots:
     QVERIFY(vieux.open(QIODevice::ReadWrite));
     QVERIFY(vieux.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
     vieux.close();
-    Perso_editeur perso;
+    Listes_perso_t perso;
     Ajouter_mot(perso, "JARDIN");
     QVERIFY(Ecrire_perso(perso));
     QVERIFY(!QFile::exists(".kadro-vieux1"));
@@ -316,7 +316,7 @@ private slots:
   void deuxEditeursSurUnFichier() {
     test::Dossier_de_travail dossier;
     test::ecrire("perso", "3\r\nMAISON\r\nPOMMES\r\nCERISE\r\n");
-    Perso_editeur a, b;
+    Listes_perso_t a, b;
     Lire_perso(a);
     Lire_perso(b);
     QCOMPARE(Ajouter_mot(a, "JARDIN"), Ajout::Fait);
@@ -333,7 +333,7 @@ private slots:
   void modificationALaMainPendantLEdition() {
     test::Dossier_de_travail dossier;
     test::ecrire("perso", "2\r\nMAISON\r\nPOMMES\r\n");
-    Perso_editeur perso;
+    Listes_perso_t perso;
     Lire_perso(perso);
     QCOMPARE(Ajouter_mot(perso, "JARDINS"), Ajout::Fait);
     test::ecrire("perso", "2\nMAISON\nPOMMES\n\xC3\xA9l\xC3\xA9phant\ncerise\n");
@@ -347,7 +347,7 @@ private slots:
   void fichierDisparuOuAbimeAvantLaSauvegarde() {
     test::Dossier_de_travail dossier;
     test::ecrire("perso", "1\r\nMAISON\r\n");
-    Perso_editeur perso;
+    Listes_perso_t perso;
     Lire_perso(perso);
     Ajouter_mot(perso, "JARDIN");
     QFile::remove("perso");
@@ -364,10 +364,10 @@ private slots:
   void marqueDOrdreDansLesTroisLecteurs() {
     test::Dossier_de_travail dossier;
     test::ecrire("perso", "\xEF\xBB\xBF" "3\r\nMAISON\r\nJARDINS\r\nBALLON\r\n");
-    QCOMPARE(mots_du_jeu(Lire_mots_perso()), (QStringList{"MAISON", "BALLON", "JARDINS"}));
-    Perso_editeur perso;
+    QCOMPARE(mots_du_jeu(Charger_perso()), (QStringList{"MAISON", "BALLON", "JARDINS"}));
+    Listes_perso_t perso;
     QVERIFY(!Lire_perso(perso));
-    QCOMPARE(perso.total(), 3);
+    QCOMPARE(perso.Total_perso(), 3);
     Ajouter_mot(perso, "QUILLES");
     Ecrire_perso(perso);
     QCOMPARE(test::lire("perso"), QByteArray("4\r\nMAISON\r\nBALLON\r\nJARDINS\r\nQUILLES\r\n"));
@@ -379,7 +379,7 @@ private slots:
     test::Dossier_de_travail dossier;
     test::ecrire("perso", fichier_des(mots_differents(20000, 6)));  // 160 kB: more than one read
     Definir_crochet_lecture([](std::size_t deja_lus) { return deja_lus > 0 ? EIO : 0; });
-    Perso_editeur perso;
+    Listes_perso_t perso;
     const QString e = test::erreur_de([&] { Lire_perso(perso); });
     Definir_crochet_lecture(nullptr);
     QCOMPARE(e, QString("Erreur E/S 5"));
@@ -423,8 +423,8 @@ private slots:
   void persoEstUnDossier() {
     test::Dossier_de_travail dossier;
     QDir().mkdir("perso");
-    QCOMPARE(test::erreur_de([] { Lire_mots_perso(); }), QString("Erreur E/S 21"));
-    Perso_editeur perso;
+    QCOMPARE(test::erreur_de([] { Charger_perso(); }), QString("Erreur E/S 21"));
+    Listes_perso_t perso;
     QCOMPARE(test::erreur_de([&] { Lire_perso(perso); }), QString("Erreur E/S 21"));
   }
 
@@ -433,10 +433,10 @@ private slots:
   void persoEstUnTube() {
     test::Dossier_de_travail dossier;
     QCOMPARE(::mkfifo("perso", 0644), 0);
-    QCOMPARE(test::erreur_de([] { Lire_mots_perso(); }), QString("Accès au fichier refusé"));
-    Perso_editeur perso;
+    QCOMPARE(test::erreur_de([] { Charger_perso(); }), QString("Accès au fichier refusé"));
+    Listes_perso_t perso;
     QCOMPARE(test::erreur_de([&] { Lire_perso(perso); }), QString("Accès au fichier refusé"));
-    QCOMPARE(test::erreur_de([] { Lire_mots_perso("/dev/zero"); }), QString("Accès au fichier refusé"));
+    QCOMPARE(test::erreur_de([] { Charger_perso("/dev/zero"); }), QString("Accès au fichier refusé"));
   }
 };
 
