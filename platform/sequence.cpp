@@ -30,14 +30,16 @@ void Sequence::await_resume() {
   if (h_ && h_.promise().erreur) std::rethrow_exception(h_.promise().erreur);
 }
 
+// A pause is awaited where it is made: from now is from the await.
+Pause::Pause(int ms) : echeance_(Horloge::maintenant_exact() + ms) {}
+
 Pause::~Pause() {
   if (alarme_) Horloge::annuler(alarme_);
 }
 
 void Pause::await_suspend(Sequence::Poignee h) {
   Racine* r = h.promise().racine;
-  const double echeance = absolue_ ? echeance_ : Horloge::maintenant_exact() + ms_;
-  alarme_ = Horloge::programmer(echeance, [this, r, h] {
+  alarme_ = Horloge::programmer(echeance_, [this, r, h] {
     alarme_ = 0;
     r->proprietaire->reprendre(r, h);
   });

@@ -75,10 +75,10 @@ private:
 // event loop, even for 0: events are handled at least once.
 class Pause {
 public:
-  explicit Pause(int ms) : ms_(ms) {}
+  explicit Pause(int ms);
   // Waits until that game time (Horloge::maintenant_exact()), or through
   // the event loop once when it has passed.
-  static Pause Jusqua(double echeance) { return Pause(echeance, true); }
+  static Pause Jusqua(double echeance) { return Pause(echeance); }
   Pause(const Pause&) = delete;
   Pause& operator=(const Pause&) = delete;
   ~Pause();
@@ -87,10 +87,8 @@ public:
   void await_resume() noexcept {}
 
 private:
-  Pause(double echeance, bool) : ms_(0), echeance_(echeance), absolue_(true) {}
-  int ms_;
-  double echeance_ = 0;
-  bool absolue_ = false;
+  explicit Pause(double echeance) : echeance_(echeance) {}
+  double echeance_;
   uint64_t alarme_ = 0;
 };
 

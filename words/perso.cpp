@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <memory>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -299,8 +300,14 @@ Mots_perso_jeu Mots_perso_de_lignes(const std::function<void(const Recevoir_lign
   return mots;
 }
 
-Mot_liste mot_liste(std::string_view ligne, bool ajoute) {
-  return {std::string(ligne), Texte_de_ligne(ligne), Mot_du_jeu(ligne), ajoute};
+// Takes the last word of a list that choix picks out of it.
+template <typename Choix>
+std::optional<Mot_liste> retirer_dernier(std::vector<Mot_liste>& liste, Choix choix) {
+  const auto m = std::find_if(liste.rbegin(), liste.rend(), choix);
+  if (m == liste.rend()) return std::nullopt;
+  Mot_liste retire = std::move(*m);
+  liste.erase(std::next(m).base());
+  return retire;
 }
 
 }  // namespace
@@ -338,11 +345,14 @@ std::string Texte_de_ligne(std::string_view ligne) {
   return texte;
 }
 
-std::size_t Longueur_de_ligne(std::string_view ligne) {
-  const std::string jeu = Mot_du_jeu(ligne);
-  if (!jeu.empty()) return jeu.size();
-  return lettres_de(sans_blancs_autour(ligne)).size();
+namespace {
+// A line's letters as the editor files it, its game word already worked out.
+std::size_t longueur_listee(std::string_view ligne, const std::string& jeu) {
+  return !jeu.empty() ? jeu.size() : lettres_de(sans_blancs_autour(ligne)).size();
 }
+}  // namespace
+
+std::size_t Longueur_de_ligne(std::string_view ligne) { return longueur_listee(ligne, Mot_du_jeu(ligne)); }
 
 Mots_perso_jeu Charger_perso(const std::string& chemin) {
   return Mots_perso_de_lignes([&](const Recevoir_ligne& r) { Lire_fichier_perso(chemin, Longueur_mot_gardee, r); });
@@ -377,7 +387,9 @@ Ajout ajouter(Listes_perso_t& perso, std::string_view mot, bool ajoute) {
   for (const Mot_liste& m : liste)
     if (m.jeu == mot) return Ajout::Existant;
   if (liste.size() >= std::size_t(Mots_par_liste_max)) return Ajout::Liste_pleine;
-  liste.push_back(mot_liste(mot, ajoute));
+  // A valid entry is capitals A to Z: shown and played as typed.
+  const std::string tape(mot);
+  liste.push_back({tape, tape, tape, ajoute});
   return Ajout::Fait;
 }
 }  // namespace
@@ -385,23 +397,20 @@ Ajout ajouter(Listes_perso_t& perso, std::string_view mot, bool ajoute) {
 Ajout Ajouter_mot(Listes_perso_t& perso, std::string_view mot) { return ajouter(perso, mot, true); }
 
 bool Supprimer_mot(Listes_perso_t& perso, std::string_view texte) {
-  for (auto& liste : perso.listes) {
-    for (auto m = liste.rbegin(); m != liste.rend(); ++m) {
-      if (m->texte != texte) continue;
+  for (auto& liste : perso.listes)
+    if (auto m = retirer_dernier(liste, [&](const Mot_liste& l) { return l.texte == texte; })) {
       // A word added in this session leaves no trace; one of the file is
       // deleted again from the file as it is at the save.
-      if (!m->ajoute) perso.supprimees.push_back(m->octets);
-      liste.erase(std::next(m).base());
+      if (!m->ajoute) perso.supprimees.push_back(std::move(m->octets));
       return true;
     }
-  }
   return false;
 }
 
 void Ranger_ligne(Listes_perso_t& perso, std::string_view ligne) {
   // The game word is worked out once: it gives the length, and it is kept.
   std::string jeu = Mot_du_jeu(ligne);
-  const std::size_t longueur = !jeu.empty() ? jeu.size() : lettres_de(sans_blancs_autour(ligne)).size();
+  const std::size_t longueur = longueur_listee(ligne, jeu);
   if (Listes_perso_t::longueur_valide(longueur) && perso.compte(longueur) < Mots_par_liste_max)
     perso.liste(longueur).push_back({std::string(ligne), Texte_de_ligne(ligne), std::move(jeu), false});
   else
@@ -476,14 +485,8 @@ bool Ecrire_perso(Listes_perso_t& perso, const std::string& chemin) {
   std::string octets;
   if (lire_tout(chemin, octets)) {
     fusion = Perso_de_octets(octets);
-    for (const std::string& ligne : perso.supprimees) {
-      auto& liste = fusion.liste(Longueur_de_ligne(ligne));
-      for (auto m = liste.rbegin(); m != liste.rend(); ++m)
-        if (m->octets == ligne) {
-          liste.erase(std::next(m).base());
-          break;
-        }
-    }
+    for (const std::string& ligne : perso.supprimees)
+      retirer_dernier(fusion.liste(Longueur_de_ligne(ligne)), [&](const Mot_liste& m) { return m.octets == ligne; });
     for (const auto& liste : perso.listes)
       for (const Mot_liste& m : liste) {
         if (!m.ajoute) continue;
