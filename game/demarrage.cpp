@@ -9,6 +9,7 @@
 #include "game/windows/form_aide.h"
 #include "game/windows/form_param.h"
 #include "platform/boites.h"
+#include "platform/scene.h"
 #include "platform/systeme.h"
 
 #include <QApplication>
@@ -42,7 +43,9 @@ struct Rendre_le_bureau {
 
 void Definir_observateur_creation(Observateur_creation o) { observateur = std::move(o); }
 
-bool Ecran_accepte(QSize taille) { return taille == Taille_ecran_requise; }
+bool Ecran_accepte(QSize taille) {
+  return taille.width() >= Taille_ecran_requise.width() && taille.height() >= Taille_ecran_requise.height();
+}
 
 Sequence Montrer_splash() {
   FSplash = new TFSplash;
@@ -97,7 +100,7 @@ Sequence Demarrer(QApplication& application) {
 
 int Demarrer_kadro(QApplication& application) {
   // The title is not set yet: the refusal is captioned with the program's name.
-  if (!Ecran_accepte(Systeme::Taille_ecran())) {
+  if (!Ecran_accepte(Systeme::Taille_moniteur())) {
     const QString programme = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     Boite_message_titre(nullptr, programme, Message_taille_ecran);
     return 0;
@@ -114,5 +117,6 @@ int Demarrer_kadro(QApplication& application) {
   demarrage.Couper();
   Detruire_splash();
   Detruire_fenetres();
+  Scene::Detruire();
   return code;
 }

@@ -16,7 +16,8 @@ constexpr QSize Taille_ecran_requise(800, 600);
 inline const QString Titre_application = QStringLiteral("SOLBRA");
 inline const QString Message_taille_ecran = QStringLiteral("Relancez SOLBRA en 800x600, Merci!!");
 
-// True when the screen has exactly the size that the screens are laid out for.
+// True when the monitor can hold the 800 x 600 screen that the screens are
+// laid out for.
 bool Ecran_accepte(QSize taille);
 
 // Plays the whole splash and leaves it on screen (black) for the windows to

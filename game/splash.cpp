@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/splash.h"
 
+#include "platform/scene.h"
 #include "platform/systeme.h"
 
 #include <QElapsedTimer>
@@ -34,8 +35,6 @@ TFSplash::TFSplash(QWidget* parent) : Forme(parent) {
   // Borderless, so the player never reads it; tools that watch the start do.
   setWindowTitle(QStringLiteral("FSplash"));
   En_plein_ecran();
-  setWindowFlag(Qt::WindowStaysOnTopHint);
-  // Its size comes from the screen when the splash is shown.
   HarmFade1 = fondu(this, "HarmFade1", QRect(0, 0, 800, 600), {}, Fondu_bureau);
   HarmFade2 = fondu(this, "HarmFade2", QRect(104, 248, 612, 88), QStringLiteral(":/assets/banniere.jpg"),
                     Fondu_image);
@@ -59,20 +58,27 @@ void TFSplash::FormShow() {
   if (pointeur_masque_) return;
   pointeur_masque_ = true;
   Systeme::Masquer_pointeur();
-  const QSize ecran = Systeme::Taille_ecran();
-  HarmFade1->resize(ecran);
-  // Taken before the splash is on screen: the picture is the desktop itself.
-  HarmFade1->PicFrom = Systeme::Capturer_ecran();
+  HarmFade1->resize(Systeme::Taille_ecran());
 }
 
 Sequence TFSplash::Montrer_tout_de_suite() {
+  // Taken before the stage is on screen: the picture is the desktop itself,
+  // where the stage is about to stand.
+  const Systeme::Image_bureau bureau = Systeme::Capturer_bureau();
+  const QRect prevue = Scene::Instance()->Place_sur_bureau();
+  HarmFade1->PicFrom = Systeme::Partie_du_bureau(bureau, prevue);
   show();
   // The window system maps the window on its own time; until it is exposed
   // nothing painted would reach the screen. The splash itself takes no click
   // or key.
   QElapsedTimer attente;
   attente.start();
-  while (windowHandle() && !windowHandle()->isExposed() && attente.elapsed() < 1000) co_await Pause(1);
+  QWindow* fenetre = window()->windowHandle();
+  while (fenetre && !fenetre->isExposed() && attente.elapsed() < 1000) co_await Pause(1);
+  // A window manager's frame may set the stage a little off the place
+  // foreseen: the picture follows it.
+  const QRect reelle = Scene::Instance()->Place_sur_bureau();
+  if (reelle != prevue) HarmFade1->PicFrom = Systeme::Partie_du_bureau(bureau, reelle);
   repaint();
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/boites.h"
 
+#include "platform/scene.h"
 #include "words/erreur_es.h"
 
 #include <QApplication>
@@ -16,9 +17,18 @@ void montrer(QWidget* parent, Genre_boite genre, const QString& titre, const QSt
     intercepteur_courant(genre, titre, texte);
     return;
   }
+  // A box belongs to the window it speaks for, the game's stage when none is
+  // named: it stands above that window, centred on it. A box with no window
+  // to belong to stays above every window.
+  if (!parent) {
+    if (Scene* scene = Scene::Existante(); scene && scene->isVisible())
+      parent = scene;
+    else
+      parent = QApplication::activeWindow();
+  }
   QMessageBox boite(genre == Genre_boite::Erreur ? QMessageBox::Critical : QMessageBox::NoIcon, titre,
                     texte, QMessageBox::Ok, parent);
-  boite.setWindowFlag(Qt::WindowStaysOnTopHint);
+  if (!parent) boite.setWindowFlag(Qt::WindowStaysOnTopHint);
   boite.exec();
 }
 }  // namespace

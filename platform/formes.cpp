@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/formes.h"
 
-#include <QCursor>
-#include <QGuiApplication>
+#include "platform/scene.h"
+
 #include <QMouseEvent>
 #include <QScreen>
-#include <QtMath>
 
 #include <algorithm>
 #include <vector>
@@ -15,6 +14,22 @@ namespace {
 std::vector<Forme*>& ecrans() {
   static std::vector<Forme*> liste;
   return liste;
+}
+
+// A window without parent stands in an 800 x 600 box centred in what the
+// panels leave free on the monitor under the pointer.
+void placer_seule(QWidget* w, QPoint place, QSize client) {
+  QScreen* ecran = Scene::Moniteur_du_pointeur();
+  if (ecran) place = Place_outil(ecran->availableGeometry(), place, client, Cadre_estime(ecran->devicePixelRatio()));
+  // move() places the frame; without a window manager frame and client
+  // area are one.
+  w->move(place);
+}
+
+void habiller(QWidget* w, Qt::WindowFlags genre, const QString& titre, QSize client) {
+  w->setWindowFlags(genre | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  w->setWindowTitle(titre);
+  w->setFixedSize(client);
 }
 }  // namespace
 
@@ -35,50 +50,75 @@ Forme::~Forme() {
 }
 
 void Forme::En_plein_ecran() {
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-  QScreen* ecran = QGuiApplication::primaryScreen();
-  setGeometry(ecran ? ecran->geometry() : QRect(0, 0, 800, 600));
+  Scene* scene = Scene::Instance();
+  if (parentWidget() != scene->Ecran()) setParent(scene->Ecran(), Qt::Widget);
+  setGeometry(scene->Ecran()->rect());
+  // Shown only when asked: a screen does not come up with the stage.
+  hide();
   if (!plein_ecran_) ecrans().insert(ecrans().begin(), this);
   plein_ecran_ = true;
 }
 
 void Fenetre_outil(QWidget* w, const QString& titre, QPoint place, QSize client) {
-  w->setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  w->setWindowTitle(titre);
-  w->setFixedSize(client);
-  QScreen* ecran = QGuiApplication::screenAt(QCursor::pos());
-  if (!ecran) ecran = QGuiApplication::primaryScreen();
-  if (ecran) {
-    // The window manager's frame is not known before the window shows: room
-    // for a title bar of 40 screen pixels and borders of 4.
-    const qreal r = ecran->devicePixelRatio();
-    const int barre = qCeil(40 / r), bord = qCeil(4 / r);
-    place = Place_outil(ecran->availableGeometry(), place, client, {bord, barre, bord, bord});
+  // Without a window to belong to, it stays above every window.
+  habiller(w, w->parentWidget() ? Qt::Tool : Qt::Tool | Qt::WindowStaysOnTopHint, titre, client);
+  if (!w->parentWidget()) {
+    placer_seule(w, place, client);
+    return;
   }
-  // move() places the frame; without a window manager frame and client
-  // area are one.
-  w->move(place);
+  QWidget* parent = w->parentWidget()->window();
+  auto* scene = qobject_cast<Scene*>(parent);
+  const QRect boite = scene ? scene->Place_sur_bureau() : QRect(parent->mapToGlobal(QPoint(0, 0)), QSize(800, 600));
+  QScreen* ecran = scene ? scene->Moniteur() : parent->screen();
+  w->move(ecran ? Place_outil(ecran->availableGeometry(), boite, place, client, Cadre_estime(ecran->devicePixelRatio()))
+                : boite.topLeft() + place);
+}
+
+void Fenetre_normale(QWidget* w, const QString& titre, QPoint place, QSize client) {
+  habiller(w, Qt::Window, titre, client);
+  placer_seule(w, place, client);
 }
 
 QPoint Place_outil(const QRect& zone, QPoint place, QSize client, const QMargins& cadre) {
-  auto axe = [](int debut, int taille, int boite, int p, int longueur) {
-    const int v = debut + (taille - boite) / 2 + p;
-    // On a screen of the game's own size the window keeps its old place.
-    if (taille == boite) return v;
-    return std::max(debut, std::min(v, debut + taille - longueur));
-  };
-  return {axe(zone.x(), zone.width(), 800, place.x(), client.width() + cadre.left() + cadre.right()),
-          axe(zone.y(), zone.height(), 600, place.y(), client.height() + cadre.top() + cadre.bottom())};
+  const QRect boite(zone.x() + (zone.width() - 800) / 2, zone.y() + (zone.height() - 600) / 2, 800, 600);
+  return Place_outil(zone, boite, place, client, cadre);
+}
+
+QPoint Place_outil(const QRect& zone, const QRect& boite, QPoint place, QSize client, const QMargins& cadre) {
+  auto axe = [](int debut, int taille, int v, int longueur) { return std::max(debut, std::min(v, debut + taille - longueur)); };
+  const QPoint v = boite.topLeft() + place;
+  // On a screen of the game's own size the window keeps its place, even
+  // running a little out.
+  if (zone == boite) return v;
+  return {axe(zone.x(), zone.width(), v.x(), client.width() + cadre.left() + cadre.right()),
+          axe(zone.y(), zone.height(), v.y(), client.height() + cadre.top() + cadre.bottom())};
 }
 
 void Forme::En_fenetre_outil(const QString& titre, QPoint place, QSize client) {
+  if (parentWidget() != Scene::Instance()) setParent(Scene::Instance(), windowFlags());
+  outil_ = true;
+  place_outil_ = place;
   Fenetre_outil(this, titre, place, client);
+}
+
+void Forme::placer_outil() { Fenetre_outil(this, windowTitle(), place_outil_, size()); }
+
+void Forme::setVisible(bool visible) {
+  if (visible && !isVisible()) {
+    if (plein_ecran_) Scene::Instance()->Ouvrir();
+    if (outil_) placer_outil();
+  }
+  QWidget::setVisible(visible);
 }
 
 void Forme::Montrer() {
   show();
   raise();
   activateWindow();
+  if (plein_ecran_) {
+    Scene::Instance()->Ouvrir();
+    setFocus(Qt::ActiveWindowFocusReason);
+  }
   au_premier_plan();
 }
 
@@ -103,17 +143,35 @@ void Forme::revoir_couvertures() {
   }
 }
 
+void Forme::clavier_au_premier() {
+  // The keyboard goes back to the screen in front, where it last was.
+  const auto& liste = ecrans();
+  for (auto i = liste.rbegin(); i != liste.rend(); ++i) {
+    if (!(*i)->isVisible()) continue;
+    QWidget* w = (*i)->focusWidget();
+    (w && w->isVisible() ? w : *i)->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+}
+
 bool Forme::event(QEvent* e) {
   const bool fait = QWidget::event(e);
   switch (e->type()) {
-    // A screen shown, or made the active window (which a window manager
-    // raises), comes in front.
+    // A screen shown comes in front.
     case QEvent::Show:
-    case QEvent::WindowActivate:
       au_premier_plan();
       break;
     case QEvent::Hide:
-      if (plein_ecran_) revoir_couvertures();
+      if (plein_ecran_) {
+        revoir_couvertures();
+        if (!e->spontaneous()) clavier_au_premier();
+      }
+      break;
+    // A tool window goes and comes back with the stage, never alone.
+    case QEvent::WindowStateChange:
+      if (outil_ && isMinimized())
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); }, Qt::QueuedConnection);
       break;
     default:
       break;

@@ -2,18 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # lancer.sh PROGRAM: starts a KADRO program on the desktop.
 #
-# KADRO only runs on an 800 x 600 screen. On another desktop it is shown in a
-# nested display of 800k x 600k pixels, where Qt draws it k times larger
-# (QT_SCALE_FACTOR): the game still sees an 800 x 600 screen. All is taken
-# from one monitor, the one under the pointer, else the primary: k is the
-# largest of 1, 1.5, 2, 2.5... for which that display, with its window's title
-# bar, fits the monitor's share of the desktop's work area, and the window
-# opens centred in that share. Editeur runs on the desktop itself, at the same
-# k, and Qt gives it the monitor under the pointer too.
+# KADRO's screens are laid out for 800 x 600 pixels. On a larger desktop Qt
+# draws them k times larger (QT_SCALE_FACTOR), in one window of 800k x 600k
+# pixels: the game still sees an 800 x 600 screen. k is taken from one
+# monitor, the one under the pointer, else the primary: the largest of 1,
+# 1.5, 2, 2.5... for which that window, with its title bar, fits the
+# monitor's share of the desktop's work area. Editeur runs at the same k.
 #
-# Both programs speak X11 on a Wayland session too, through XWayland: the
-# nested display is an X server, and Editeur, a Wayland window, could not
-# choose its own place.
+# Both programs speak X11 on a Wayland session too, through XWayland: a
+# Wayland window cannot choose its own place.
 #
 # KADRO_ECHELLE=k chooses the factor by hand instead (1, 1.5, 2, 2.5...; "1,5"
 # is read as 1.5), for instance KADRO_ECHELLE=1 ./run.sh
@@ -30,7 +27,7 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 # Room left for the desktop's panels when the window manager publishes no
-# work area, and for the title bar of the nested display's window.
+# work area, and for the title bar of the game's window.
 marge_panneaux=80
 barre_titre=40
 
@@ -98,18 +95,17 @@ read -r mon_l mon_h mon_x mon_y < <(moniteurs | awk -v p="$(pointeur)" '
   END { print choix }'; echo)
 # What is free on it: its share of the work area, where the title bar must
 # fit too; with no work area published (or none on this monitor), the whole
-# monitor less room for panels. Printed as "X Y W H" of the share, then the
-# room for the nested display.
-read -r libre_x libre_y libre_l libre_h place_l place_h < <(
+# monitor less room for panels. Printed as the room for the game's window.
+read -r place_l place_h < <(
   awk -v m="${mon_l:-} ${mon_h:-} ${mon_x:-} ${mon_y:-}" -v z="$(zone_de_travail)" \
       -v titre="$barre_titre" -v marge="$marge_panneaux" 'BEGIN {
     if (split(m, a, " ") != 4) exit
     if (split(z, b, " ") == 4) {
       g = a[3] > b[1] ? a[3] : b[1]; d = a[3] + a[1] < b[1] + b[3] ? a[3] + a[1] : b[1] + b[3]
       h = a[4] > b[2] ? a[4] : b[2]; s = a[4] + a[2] < b[2] + b[4] ? a[4] + a[2] : b[2] + b[4]
-      if (d > g && s > h) { print g, h, d - g, s - h, d - g, s - h - titre; exit }
+      if (d > g && s > h) { print d - g, s - h - titre; exit }
     }
-    print a[3], a[4], a[1], a[2], a[1] - marge, a[2] - marge
+    print a[1] - marge, a[2] - marge
   }'; echo)
 
 if [ -n "${KADRO_ECHELLE:-}" ]; then
@@ -124,54 +120,14 @@ elif [ -n "${place_l:-}" ]; then
 else
   echelle=1
 fi
-largeur=$(awk -v k="$echelle" 'BEGIN { print 800 * k }')
-hauteur=$(awk -v k="$echelle" 'BEGIN { print 600 * k }')
 
 # The factor is the launcher's alone: whatever the session asks of Qt is set aside.
 unset QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_DEVICE_PIXEL_RATIO
 export QT_SCALE_FACTOR="$echelle"
 export QT_QPA_PLATFORM=xcb
 
-# Editeur is a small window of its own: the desktop suits it as it is.
-if [ "$nom" = "editeur" ]; then
-  exec "$programme"
-fi
-# A screen of exactly that size is the game's screen already.
-if [ "$ecran" = "${largeur}x${hauteur}" ]; then
-  exec "$programme"
-fi
-
-command -v Xephyr >/dev/null || { echo "Xephyr is needed to show an 800x600 screen on this desktop." >&2; exit 1; }
-# The window centred in the free share, its title bar counted; the top left
-# corner stays on the monitor when the window is larger.
-place=""
-if [ -n "${libre_x:-}" ]; then
-  place=$(awk -v x="$libre_x" -v y="$libre_y" -v l="$libre_l" -v h="$libre_h" -v L="$largeur" -v H="$hauteur" \
-              -v t="$barre_titre" 'BEGIN {
-    gx = int((l - L) / 2); gy = int((h - H - t) / 2)
-    printf "+%d+%d", x + (gx > 0 ? gx : 0), y + (gy > 0 ? gy : 0)
-  }')
-fi
-xephyr=""
-trap '[ -z "$xephyr" ] || { kill "$xephyr" 2>/dev/null; wait "$xephyr" 2>/dev/null; } || true' EXIT
-for n in $(seq 50 99); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-  # No reset: the server would refuse connections for a moment after the
-  # check below leaves, just when the game connects.
-  Xephyr ":$n" -screen "${largeur}x${hauteur}${place}" -title "KADRO ${largeur}x${hauteur}" -no-host-grab -noreset \
-    >/dev/null 2>&1 &
-  xephyr=$!
-  for _ in $(seq 50); do
-    DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break
-    kill -0 "$xephyr" 2>/dev/null || break
-    sleep 0.1
-  done
-  # A server that stopped at once lost its number to another one starting.
-  kill -0 "$xephyr" 2>/dev/null && break
-  wait "$xephyr" 2>/dev/null || true
-  xephyr=""
-done
-[ -n "$xephyr" ] || { echo "No nested display could be opened (displays :50 to :99)." >&2; exit 1; }
-echo "KADRO on display :$n, ${largeur}x${hauteur} (factor $echelle), window at ${place:-any place} on the monitor ${mon_l:-?}x${mon_h:-?}+${mon_x:-?}+${mon_y:-?}"
-# The game speaks X11 to the nested display, whatever the session offers.
-env -u WAYLAND_DISPLAY -u WAYLAND_SOCKET DISPLAY=":$n" "$programme"
+# The game's 800 x 600 screen is a window of the desktop drawn k times
+# larger; both programs place their windows themselves on the monitor under
+# the pointer. Closing the window ends the program: its code is theirs.
+echo "$nom at factor $echelle on the monitor ${mon_l:-?}x${mon_h:-?}+${mon_x:-?}+${mon_y:-?}"
+exec "$programme"

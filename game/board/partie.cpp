@@ -136,7 +136,8 @@ void TForm_jeu6::FormKeyPress(QChar touche) {
 void TForm_jeu6::keyPressEvent(QKeyEvent* e) {
   // Every character key counts, backspace, return and space included: there
   // is no correction, and a try holding anything but A to Z is refused.
-  const QString texte = e->text();
+  // Delete, like the arrows and the function keys, types nothing.
+  const QString texte = e->key() == Qt::Key_Delete ? QString() : e->text();
   if (texte.isEmpty()) {
     Forme::keyPressEvent(e);
     return;

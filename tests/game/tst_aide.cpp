@@ -4,8 +4,10 @@
 // contact link.
 #include <QtTest>
 
+
 #include "game/windows/form_aide.h"
 #include "platform/plateforme.h"
+#include "platform/scene.h"
 #include "assets/auteurs.h"
 #include "platform/systeme.h"
 
@@ -93,7 +95,10 @@ private slots:
     // The outer frame at the given place, the client area of the given size.
     QCOMPARE(f.frameGeometry().topLeft(), QPoint(44, 78));
     QCOMPARE(f.size(), QSize(660, 430));
-    QVERIFY(f.windowFlags() & Qt::WindowStaysOnTopHint);
+    // A tool window of the stage, kept above it alone.
+    QVERIFY(f.windowFlags() & Qt::Tool);
+    QVERIFY(!(f.windowFlags() & Qt::WindowStaysOnTopHint));
+    QCOMPARE(f.parentWidget(), Scene::Instance());
     QCOMPARE(f.Label2->text(), Auteurs::Adresse_contact);
     QVERIFY(f.Label2->font().underline());
     QCOMPARE(f.Label_regle->text(), QString("la règle du jeu"));

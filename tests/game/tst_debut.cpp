@@ -8,6 +8,7 @@
 #include "game/form_debut.h"
 #include "game/windows/form_aide.h"
 #include "game/windows/form_param.h"
+#include "platform/scene.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -68,7 +69,8 @@ private slots:
     QCOMPARE(f.Nombre_joueurs_choisi, 0);
     QCOMPARE(f.Nom_joueur1, QString());
     QCOMPARE(ordre_tab(f), QString("MaskEdit1,MaskEdit2,CheckBox1"));
-    QVERIFY(f.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(f.parentWidget(), Scene::Instance()->Ecran());
+    QCOMPARE(f.geometry(), QRect(0, 0, 800, 600));
     QCOMPARE(f.MaskEdit2->geometry(), QRect(256, 360, 273, 30));
     QCOMPARE(f.CheckBox1->geometry(), QRect(504, 366, 17, 17));
     QVERIFY(f.MaskEdit2->geometry().contains(f.CheckBox1->geometry()));

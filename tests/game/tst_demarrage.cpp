@@ -14,8 +14,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "game/board/form_jeu6.h"
 #include "game/demarrage.h"
 #include "game/fenetres.h"
+#include "game/form_debut.h"
 #include "game/form_premiere.h"
 #include "game/splash.h"
 #include "outils_sequence.h"
@@ -23,6 +25,7 @@
 #include "platform/boites.h"
 #include "platform/horloge.h"
 #include "platform/plateforme.h"
+#include "platform/scene.h"
 #include "platform/systeme.h"
 #include "words/table_mots.h"
 
@@ -132,11 +135,13 @@ private slots:
   void tailleEcran_data() {
     QTest::addColumn<QSize>("taille");
     QTest::addColumn<bool>("accepte");
+    // The stage of 800 x 600 stands on any monitor that can hold it.
     QTest::newRow("800x600") << QSize(800, 600) << true;
-    QTest::newRow("1024x768") << QSize(1024, 768) << false;
+    QTest::newRow("1024x768") << QSize(1024, 768) << true;
+    QTest::newRow("801x600") << QSize(801, 600) << true;
     QTest::newRow("640x480") << QSize(640, 480) << false;
     QTest::newRow("800x599") << QSize(800, 599) << false;
-    QTest::newRow("801x600") << QSize(801, 600) << false;
+    QTest::newRow("799x1200") << QSize(799, 1200) << false;
   }
   void tailleEcran() {
     QFETCH(QSize, taille);
@@ -147,7 +152,7 @@ private slots:
   void refusSurUnAutreEcran_data() {
     QTest::addColumn<int>("largeur");
     QTest::addColumn<int>("hauteur");
-    QTest::newRow("1024x768") << 1024 << 768;
+    QTest::newRow("799x600") << 799 << 600;
     QTest::newRow("800x599") << 800 << 599;
     QTest::newRow("640x480") << 640 << 480;
   }
@@ -179,7 +184,7 @@ private slots:
 
   void refusDuProgrammeSousX_data() {
     QTest::addColumn<QString>("taille");
-    QTest::newRow("1024x768") << "1024x768";
+    QTest::newRow("640x480") << "640x480";
     QTest::newRow("800x599") << "800x599";
   }
   void refusDuProgrammeSousX() {
@@ -241,8 +246,7 @@ private slots:
     FSplash = s;
     // A failed check leaves no splash behind for the tests after this one.
     const auto fin = qScopeGuard([] { Detruire_splash(); });
-    QVERIFY(s->windowFlags() & Qt::FramelessWindowHint);
-    QVERIFY(s->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(s->parentWidget(), Scene::Instance()->Ecran());
     QCOMPARE(s->geometry(), QRect(0, 0, 800, 600));
     QCOMPARE(s->palette().color(QPalette::Window), QColor(Qt::black));
     struct Attendu {
@@ -327,8 +331,10 @@ private slots:
     QVERIFY(Mots_disponibles > 0);
     QVERIFY(Form_premiere && Form_debut && Form_jeu6 && Form_param && Form_aide);
     QVERIFY(Form_premiere->isVisible());
+    // The stage is the one window shown, and the title screen the one screen in it.
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w != Form_premiere) QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+      if (w != Scene::Instance()) QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    for (QWidget* w : std::initializer_list<QWidget*>{Form_debut, Form_jeu6}) QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
     QVERIFY(boites.isEmpty());
     Detruire_fenetres();
     QVERIFY(!Form_premiere && !Form_debut && !Form_jeu6 && !Form_param && !Form_aide);

@@ -4,6 +4,7 @@
 // what reaches `data` on confirm, including the starts that failed.
 #include <QtTest>
 
+
 #include "game/fenetres.h"
 #include "game/board/pioche.h"
 #include "game/windows/compte_mots.h"
@@ -11,6 +12,7 @@
 #include "outils_test.h"
 #include "platform/boites.h"
 #include "platform/plateforme.h"
+#include "platform/scene.h"
 #include "platform/systeme.h"
 #include "words/perso.h"
 #include "words/reglages.h"
@@ -176,7 +178,10 @@ private slots:
     Banc_param banc(&d, &p);
     auto& f = *banc.fenetre;
     QCOMPARE(f.windowTitle(), QString("Règlages"));
-    QVERIFY(f.windowFlags() & Qt::WindowStaysOnTopHint);
+    // A tool window of the stage, kept above it alone.
+    QVERIFY(f.windowFlags() & Qt::Tool);
+    QVERIFY(!(f.windowFlags() & Qt::WindowStaysOnTopHint));
+    QCOMPARE(f.parentWidget(), Scene::Instance());
     QVERIFY(!(f.windowFlags() & Qt::WindowCloseButtonHint));
     // The outer frame at the given place, the client area of the given size.
     QCOMPARE(f.frameGeometry().topLeft(), QPoint(138, 80));

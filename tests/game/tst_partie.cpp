@@ -38,6 +38,32 @@ private slots:
     QVERIFY(j.Timer1->isActive());
   }
 
+  // Keys that type no character use up no cell, whatever text the window
+  // system gives them (Delete comes with the DEL character).
+  void touchesSansCaractere_data() {
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("modificateurs");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("delete") << int(Qt::Key_Delete) << int(Qt::NoModifier) << "\x7f";
+    QTest::newRow("keypad delete") << int(Qt::Key_Delete) << int(Qt::KeypadModifier) << "\x7f";
+    QTest::newRow("left arrow") << int(Qt::Key_Left) << int(Qt::NoModifier) << "";
+    QTest::newRow("F5") << int(Qt::Key_F5) << int(Qt::NoModifier) << "";
+  }
+  void touchesSansCaractere() {
+    QFETCH(int, touche);
+    QFETCH(int, modificateurs);
+    QFETCH(QString, texte);
+    Banc banc;
+    banc.mots({"MAISON"});
+    banc.jeu->show();
+    banc.taper("MAI");
+    QCoreApplication::postEvent(banc.jeu.get(),
+                                new QKeyEvent(QEvent::KeyPress, touche, Qt::KeyboardModifiers(modificateurs), texte));
+    banc.essai("SON");
+    QCOMPARE(banc.jeu->Etat().Score_joueur1, 1);
+    QCOMPARE(banc.sons(), QStringList(6, "jaune") + QStringList(6, "rouge"));
+  }
+
   void essaiMarqueEtLigneSuivante() {
     Banc banc;
     banc.jeu->show();

@@ -16,6 +16,7 @@
 #include "outils_test.h"
 #include "platform/boites.h"
 #include "platform/horloge.h"
+#include "platform/scene.h"
 #include "platform/plateforme.h"
 #include "assets/auteurs.h"
 #include "platform/systeme.h"
@@ -93,7 +94,7 @@ private slots:
     QVERIFY2(w, qPrintable(nom));
     QCOMPARE(w->geometry(), place);
     QCOMPARE(f.geometry(), QRect(0, 0, 800, 600));
-    QVERIFY(f.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(f.parentWidget(), Scene::Instance()->Ecran());
     QCOMPARE(f.palette().color(QPalette::Window), QColor(Qt::black));
   }
 

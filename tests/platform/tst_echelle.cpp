@@ -90,10 +90,10 @@ private slots:
 
   void captureDuBureauEntiere() {
     const QPixmap capture = Systeme::Capturer_ecran();
-    const QSize ecran = QGuiApplication::primaryScreen()->size();
-    // All the screen's pixels, covering the screen's size.
-    QCOMPARE(capture.deviceIndependentSize().toSize(), ecran);
-    QCOMPARE(capture.devicePixelRatio(), qreal(capture.width()) / ecran.width());
+    // All the monitor's pixels under the stage, covering the game's screen.
+    QCOMPARE(capture.deviceIndependentSize().toSize(), QSize(800, 600));
+    QCOMPARE(capture.devicePixelRatio(), Echelle);
+    QCOMPARE(capture.size(), pixels(800, 600));
   }
 
   void texteRoulantAuxPixelsDeLEcran() {

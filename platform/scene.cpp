@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/scene.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QShortcut>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace {
+constexpr QSize Taille(800, 600);
+
+Scene* scene = nullptr;
+
+void fond_noir(QWidget* w) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, Qt::black);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+}  // namespace
+
+QPoint Place_centree(const QRect& zone, QSize client, const QMargins& cadre) {
+  auto axe = [](int debut, int taille, int longueur) { return debut + std::max(0, (taille - longueur) / 2); };
+  return {axe(zone.x(), zone.width(), client.width() + cadre.left() + cadre.right()),
+          axe(zone.y(), zone.height(), client.height() + cadre.top() + cadre.bottom())};
+}
+
+QMargins Cadre_estime(qreal ratio) {
+  const int barre = qCeil(40 / ratio), bord = qCeil(4 / ratio);
+  return {bord, barre, bord, bord};
+}
+
+Scene* Scene::Instance() {
+  if (!scene) scene = new Scene;
+  return scene;
+}
+
+Scene* Scene::Existante() { return scene; }
+
+void Scene::Detruire() { delete scene; }
+
+Scene::Scene() : QWidget(nullptr, Qt::Window) {
+  setObjectName(QStringLiteral("Scene"));
+  setWindowTitle(QStringLiteral("KADRO"));
+  setWindowIcon(QIcon(QStringLiteral(":/assets/icone_kadro_128.png")));
+  fond_noir(this);
+  ecran_ = new QWidget(this);
+  ecran_->setObjectName(QStringLiteral("Ecran"));
+  ecran_->setGeometry(QRect(QPoint(0, 0), Taille));
+  fond_noir(ecran_);
+  en_fenetre();
+  for (const QKeySequence& touche : {QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return),
+                                     QKeySequence(Qt::ALT | Qt::Key_Enter)})
+    connect(new QShortcut(touche, this), &QShortcut::activated, this, &Scene::Basculer_plein_ecran);
+}
+
+Scene::~Scene() {
+  if (scene == this) scene = nullptr;
+}
+
+void Scene::en_fenetre() {
+  // An ordinary window of the desktop that keeps the screen's size: it can
+  // be moved, minimised and closed, not stretched.
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(Taille);
+}
+
+QScreen* Scene::Moniteur() const {
+  if (placee_ && screen()) return screen();
+  return moniteur_ ? moniteur_ : Moniteur_du_pointeur();
+}
+
+QScreen* Scene::Moniteur_du_pointeur() {
+  QScreen* ecran = QGuiApplication::screenAt(QCursor::pos());
+  return ecran ? ecran : QGuiApplication::primaryScreen();
+}
+
+void Scene::placer() {
+  placee_ = true;
+  moniteur_ = Moniteur();
+  if (!moniteur_) {
+    show();
+    return;
+  }
+  // A monitor of exactly the screen's size is the game's screen: the stage
+  // covers it whole, panels included.
+  if (moniteur_->geometry().size() == Taille) {
+    setGeometry(moniteur_->geometry());
+    Basculer_plein_ecran();
+    return;
+  }
+  move(Place_centree(moniteur_->availableGeometry(), Taille, Cadre_estime(moniteur_->devicePixelRatio())));
+  show();
+}
+
+void Scene::Ouvrir() {
+  if (!placee_)
+    placer();
+  else if (!isVisible())
+    show();
+  raise();
+  activateWindow();
+}
+
+QRect Scene::Place_sur_bureau() const {
+  if (placee_ && isVisible()) return QRect(ecran_->mapToGlobal(QPoint(0, 0)), Taille);
+  QScreen* m = Moniteur();
+  if (!m) return QRect(QPoint(0, 0), Taille);
+  if (m->geometry().size() == Taille) return m->geometry();
+  const QMargins cadre = Cadre_estime(m->devicePixelRatio());
+  return QRect(Place_centree(m->availableGeometry(), Taille, cadre) + QPoint(cadre.left(), cadre.top()), Taille);
+}
+
+bool Scene::Plein_ecran() const { return windowState() & Qt::WindowFullScreen; }
+
+void Scene::Basculer_plein_ecran() {
+  if (Plein_ecran()) {
+    showNormal();
+    setFixedSize(Taille);
+    return;
+  }
+  setMinimumSize(Taille);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (QScreen* m = Moniteur()) setGeometry(m->geometry());
+  showFullScreen();
+}
+
+void Scene::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  centrer_ecran();
+}
+
+void Scene::centrer_ecran() {
+  ecran_->move(std::max(0, (width() - Taille.width()) / 2), std::max(0, (height() - Taille.height()) / 2));
+}
+
+void Scene::closeEvent(QCloseEvent* e) {
+  // Closed by the desktop: the game ends as through its Quitter.
+  e->accept();
+  QCoreApplication::exit(0);
+}

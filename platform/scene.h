@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game's one window on the player's desktop: its 800 x 600 screen.
+//
+// Every screen of the game (splash, title, setup, board) is a child of the
+// stage's 800 x 600 area, and only there is it shown and hidden. The stage is
+// an ordinary window of the desktop, at the place the monitor under the
+// pointer leaves free for it, or its whole monitor when that monitor is of
+// exactly 800 x 600. F11 or Alt+Return toggle a full-screen stage: the
+// 800 x 600 area centred on black over the whole monitor, panels covered.
+// Closing the stage ends the game as its Quitter does.
+
+#include <QMargins>
+#include <QPixmap>
+#include <QRect>
+#include <QWidget>
+
+class QScreen;
+
+class Scene : public QWidget {
+  Q_OBJECT
+public:
+  // The stage, made on first use (a QApplication must exist).
+  static Scene* Instance();
+  // The stage if it was made, else nullptr.
+  static Scene* Existante();
+  // Destroys the stage and every screen still in it.
+  static void Detruire();
+
+  ~Scene() override;
+
+  // The 800 x 600 area that holds the screens.
+  QWidget* Ecran() const { return ecran_; }
+
+  // Shows the stage: at its first showing it takes its place on the monitor
+  // under the pointer; afterwards it comes in front and takes the keyboard.
+  void Ouvrir();
+  // The 800 x 600 area on the desktop, in the desktop's coordinates: where it
+  // stands, or where it will stand when first shown.
+  QRect Place_sur_bureau() const;
+  // The monitor that holds the stage, or will hold it.
+  QScreen* Moniteur() const;
+  // The monitor under the pointer, else the primary one: where a window
+  // without parent opens.
+  static QScreen* Moniteur_du_pointeur();
+
+  // Full screen on its monitor, or back to the window it was.
+  void Basculer_plein_ecran();
+  bool Plein_ecran() const;
+
+protected:
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+private:
+  Scene();
+  void placer();
+  void en_fenetre();
+  void centrer_ecran();
+
+  QWidget* ecran_ = nullptr;
+  QScreen* moniteur_ = nullptr;
+  bool placee_ = false;
+};
+
+// Where the frame of a window of the given client size goes so that it
+// stands centred in zone; one larger than the zone keeps its top left corner
+// (the title bar) in it.
+QPoint Place_centree(const QRect& zone, QSize client, const QMargins& cadre);
+
+// The window manager's frame is not known before a window shows: room for a
+// title bar of 40 screen pixels and borders of 4, at the monitor's ratio.
+QMargins Cadre_estime(qreal ratio);
