@@ -83,8 +83,8 @@ QScreen* Scene::Moniteur_du_pointeur() {
 }
 
 void Scene::placer() {
-  placee_ = true;
   moniteur_ = Moniteur();
+  placee_ = true;
   if (!moniteur_) {
     show();
     return;

@@ -4,24 +4,26 @@
 #
 # What building and playing need. ./run.sh installs only these, so the list
 # stays portable across Debian-based systems: no package named after one
-# release's compiler. Xephyr and the X utilities (xdpyinfo, xprop) are the
-# launcher's, for desktops that are not 800 x 600.
+# release's compiler. The X utilities (xdpyinfo, xprop) are the launcher's,
+# to choose the factor on desktops larger than 800 x 600.
 KADRO_PAQUETS_JEU=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools
   libsdl2-dev
-  xserver-xephyr x11-utils
+  x11-utils
 )
 # What the tests add: X servers and tools to drive and photograph the real
-# programs, the desktops the launcher is tried on (a window manager, a
+# programs, the desktops the game is tried on (monitors set with xrandr,
+# keyboard layouts with setxkbmap, three window managers, two of which keep
+# their settings on a session bus, wmctrl to close a window through them, a
 # Wayland compositor with XWayland and Qt's Wayland plugin, Python for the
 # launcher to find the pointer), the fuzzers' compiler and runtime, chattr
 # for unwritable files, the menu entries' checker, and the French
 # dictionaries that the word list is checked against. libclang-rt-dev
 # follows the default clang, whatever its number in the release.
 KADRO_PAQUETS_TESTS=(
-  xvfb xauth xdotool x11-apps imagemagick
-  openbox weston xwayland qt6-wayland python3
+  xvfb xauth xdotool x11-apps imagemagick x11-xserver-utils x11-xkb-utils xkb-data
+  openbox xfwm4 metacity dbus-daemon wmctrl weston xwayland qt6-wayland python3
   e2fsprogs desktop-file-utils
   clang libclang-rt-dev
   hunspell hunspell-fr-classical wfrench

@@ -47,8 +47,7 @@ etape "an 800x600 X server" demarrer_affichage 800x600
 # and perso (which the game only reads here).
 cp "$PREFIXE/data" "$RACINE/data.avant"
 lancer_installe
-etape "the installed game reaches its title screen" attendre_fenetre '^KADRO' 30
-etape "the splash is gone" attendre_disparition '^FSplash$' 10
+etape "the installed game reaches its title screen" attendre_titre
 etape "Quitter clicked" cliquer 48 527
 etape "the installed game ends with code 0" attendre_fin 2 0
 HARNAIS_DOSSIER=""

@@ -10,9 +10,9 @@ BIN="${1:?bin dir}"
 etape "an 800x600 X server" demarrer_affichage 800x600
 etape "the programs and their files in a fresh folder" preparer_dossier "$BIN"
 lancer kadro
-etape "the splash comes up" attendre_fenetre '^FSplash$' 10
-etape "the title screen comes up behind it" attendre_fenetre '^KADRO' 30
-etape "the splash is gone" attendre_disparition '^FSplash$' 10
+etape "the stage comes up" attendre_fenetre '^KADRO$' 10
+etape "it is the whole 800x600 screen" taille_scene 800x600
+etape "the splash ends on the title screen" attendre_que 30 ecran_titre
 attendre 0.6
 etape "screen captured" capturer titre1
 etape "background picture beside the rolling text" pixel_comme titre1 110 30 fond.jpg 13 30 24

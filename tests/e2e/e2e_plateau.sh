@@ -84,11 +84,10 @@ etape "the programs and their files in a fresh folder" preparer_dossier "$BIN"
 etape "perso holds one word, MAISON" ecrire_perso MAISON
 etape "data: sound off, 6 letters, 600 ms ticks, level Perso, with perso" ecrire_data 2 6 600 4 1
 lancer kadro
-etape "the title screen comes up" attendre_fenetre '^KADRO' 30
-etape "the splash is gone" attendre_disparition '^FSplash$' 10
+etape "the title screen comes up" attendre_titre
 attendre 0.5
 etape "Jouer on the title screen" cliquer 752 527
-etape "the player setup screen shows" attendre_fenetre '^Form_debut$' 5
+etape "the player setup screen shows" attendre_que 5 ecran_debut
 attendre 0.5
 etape "Jouer on the setup screen" cliquer 752 527
 etape "the board shows its 6-letter grid" attendre_plateau
@@ -116,7 +115,7 @@ etape "Quitter on the board" cliquer 48 527
 attendre 1
 etape "the board is gone" plateau_parti
 etape "Quitter on the setup screen" cliquer 48 527
-etape "the setup screen is gone" attendre_disparition '^Form_debut$' 5
+etape "the title screen shows again" attendre_que 5 ecran_titre
 attendre 0.5
 etape "Quitter on the title screen" cliquer 48 527
 etape "the program ends within 2 s with code 0" attendre_fin 2 0

@@ -51,12 +51,11 @@ read -r son _ intervalle _ perso <<<"$(champs "$HARNAIS_DOSSIER/data")"
 reste_avant="$(reste "$HARNAIS_DOSSIER/data")"
 attendu="$son 7 50 3 $perso"
 lancer kadro
-etape "the title screen comes up" attendre_fenetre '^KADRO' 30
-etape "the splash is gone" attendre_disparition '^FSplash$' 10
+etape "the title screen comes up" attendre_titre
 etape "the title screen's caption is its own" titre_exact '^KADRO' 'KADRO'
 attendre 0.5
 etape "Jouer on the title screen" cliquer 752 527
-etape "the player setup screen shows" attendre_fenetre '^Form_debut$' 5
+etape "the player setup screen shows" attendre_que 5 ecran_debut
 attendre 0.5
 etape "Réglages on the setup screen" cliquer 48 32
 etape "the settings window shows" attendre_fenetre '^R.*glages$' 5

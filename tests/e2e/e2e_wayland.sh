@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The launcher in a Wayland session (a headless weston with XWayland, 1920 x
 # 1080, no work area published) where Qt's Wayland plugin is installed: the
-# game still opens inside the nested display, at 1.5, and Quitter ends with 0.
+# game still opens as an X11 window through XWayland, at 1.5, and closing
+# that window ends it with 0. (This XWayland dies of a click sent through
+# XTest: the window is closed as the desktop's close button does.)
 # Usage: bash e2e_wayland.sh BIN_DIR
 set -u
 source "$(dirname "$0")/harnais.sh"
@@ -30,8 +32,7 @@ etape "Qt's Wayland plugin is installed" plugin_wayland
 etape "the programs in a fresh folder" preparer_dossier "$BIN"
 etape "a headless weston with XWayland" demarrer_weston
 lancer_par_le_lanceur kadro
-etape "a nested display is opened" imbrique_ouvert
-etape "it is 1200x900" taille_imbrique 1200x900
-etape "the title screen comes up inside it" titre_imbrique
-etape "Quitter clicked at one and a half times its place" quitter_imbrique 1.5
+etape "the title screen comes up" attendre_titre
+etape "its window is 1200x900" taille_scene 1200x900
+etape "the window closed by the desktop" fermer_par_le_bureau '^KADRO$'
 etape "the launcher ends with the game, code 0" attendre_fin 10 0

@@ -32,6 +32,22 @@ harnais_nettoyer() {
 }
 trap harnais_nettoyer EXIT
 
+# harnais_fermer_bureau: the X server and all that runs on it end, so that a
+# script can start another one.
+harnais_fermer_bureau() {
+  local i
+  for ((i = ${#HARNAIS_AUTRES[@]} - 1; i >= 0; i--)); do
+    kill "${HARNAIS_AUTRES[$i]}" 2>/dev/null || true
+    wait "${HARNAIS_AUTRES[$i]}" 2>/dev/null || true
+  done
+  HARNAIS_AUTRES=()
+  if [ -n "$HARNAIS_XVFB" ]; then
+    kill "$HARNAIS_XVFB" 2>/dev/null || true
+    wait "$HARNAIS_XVFB" 2>/dev/null || true
+  fi
+  HARNAIS_XVFB=""
+}
+
 echec() {
   echo "ÉCHEC: $*" >&2
   if [ -n "$HARNAIS_DOSSIER" ] && [ -n "${DISPLAY:-}" ]; then
@@ -226,31 +242,20 @@ taper() { xdotool type --delay 60 "$1"; }
 
 # --- Desktops of several monitors, and the launcher on them ---
 
-# demarrer_bureau ARG...: on the Xvfb, a desktop whose monitors are the
-# Xinerama heads of a nested X server (ARG: Xephyr's "-screen WxH", and
-# "-origin X,Y" before a screen that does not follow on to the right), with
-# openbox managing it. DISPLAY then names that desktop.
+# demarrer_bureau HEAD...: the X server of DISPLAY, large enough to hold
+# them, shows monitors at these places ("WxH+X+Y", the first one primary),
+# as RandR monitors, with openbox managing it.
 demarrer_bureau() {
-  local essai n i pid
-  for essai in 1 2 3 4 5; do
-    n=$(( 200 + RANDOM % 300 ))
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xephyr ":$n" +xinerama "$@" -nolisten tcp -noreset >"$HARNAIS_ETAT/bureau.log" 2>&1 &
-    pid=$!
-    for i in $(seq 100); do
-      kill -0 "$pid" 2>/dev/null || break
-      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-        HARNAIS_AUTRES+=("$pid")
-        export DISPLAY=":$n"
-        demarrer_openbox
-        return
-      fi
-      sleep 0.1
-    done
-    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+  local i=0 t l h
+  for t in "$@"; do
+    l=${t%%x*}; h=${t#*x}; h=${h%%+*}
+    # The first monitor takes the server's own output, so that no monitor of
+    # the whole screen stays beside them.
+    xrandr --setmonitor "kadro-$i" "$l/$((l * 254 / 960))x$h/$((h * 254 / 960))+${t#*+}" \
+      "$([ $i -eq 0 ] && echo screen || echo none)" >/dev/null 2>&1 || return 1
+    i=$((i + 1))
   done
-  cat "$HARNAIS_ETAT/bureau.log" >&2
-  return 1
+  demarrer_openbox
 }
 
 # demarrer_openbox: openbox manages DISPLAY and has published its work area.
@@ -308,39 +313,85 @@ lancer_par_le_lanceur() {
   HARNAIS_PID=$!
 }
 
-# imbrique_ouvert: the launcher has said which nested display it opened, and
-# that display answers; HARNAIS_IMBRIQUE names it.
-imbrique_ouvert() {
-  local i
-  for i in $(seq 100); do
-    HARNAIS_IMBRIQUE=$(sed -n 's/^KADRO on display \(:[0-9]*\),.*/\1/p' "$HARNAIS_ETAT/lanceur.log")
-    [ -n "$HARNAIS_IMBRIQUE" ] && DISPLAY="$HARNAIS_IMBRIQUE" xdpyinfo >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
+# --- The game's stage: its window on the desktop, and places in it ---
+
+# The factor the game draws at: what the launcher said, else 1.
+facteur() {
+  local k
+  k=$(sed -n 's/^kadro at factor \([0-9.]*\) .*/\1/p' "$HARNAIS_ETAT/lanceur.log" 2>/dev/null)
+  echo "${k:-1}"
 }
 
-# taille_imbrique WxH: the nested display is of that size.
-taille_imbrique() { DISPLAY="$HARNAIS_IMBRIQUE" xdpyinfo | grep -q "dimensions: *$1 "; }
+# scene: the stage's window id.
+scene() { xdotool search --onlyvisible --name '^KADRO$' 2>/dev/null | head -n 1; }
 
-# titre_imbrique: the title screen shows in the nested display, the splash gone.
-titre_imbrique() {
-  local i
-  for i in $(seq 300); do
-    DISPLAY="$HARNAIS_IMBRIQUE" xdotool search --onlyvisible --name '^KADRO$' >/dev/null 2>&1 &&
-      ! DISPLAY="$HARNAIS_IMBRIQUE" xdotool search --onlyvisible --name '^FSplash$' >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
+# origine_scene: "X Y" of the stage's 800 x 600 area on the desktop: the
+# window's client area, where a full-screen stage centres it.
+origine_scene() {
+  local id k
+  id=$(scene)
+  [ -n "$id" ] || return 1
+  k=$(facteur)
+  xwininfo -id "$id" | awk -v k="$k" '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+    /Width:/ { l = $2 } /Height:/ { h = $2 }
+    END { printf "%d %d\n", x + int((l - int(800 * k + 0.5)) / 2), y + int((h - int(600 * k + 0.5)) / 2) }'
 }
 
-# quitter_imbrique K: a click on Quitter, drawn K times larger in the nested
-# display. The display goes away with the game, under xdotool's feet.
-quitter_imbrique() {
-  DISPLAY="$HARNAIS_IMBRIQUE" xdotool mousemove "$(awk -v k="$1" 'BEGIN { print int(48 * k) }')" \
-    "$(awk -v k="$1" 'BEGIN { print int(527 * k) }')" click 1 2>/dev/null
+# sur_scene X Y: "X Y" on the desktop of a place of the game's screen.
+sur_scene() {
+  local o
+  o=$(origine_scene) || return 1
+  awk -v o="$o" -v k="$(facteur)" -v x="$1" -v y="$2" 'BEGIN { split(o, a, " "); printf "%d %d\n", a[1] + x * k, a[2] + y * k }'
+}
+
+# cliquer_scene X Y: a click at a place of the game's screen.
+cliquer_scene() {
+  local p
+  p=$(sur_scene "$1" "$2") || return 1
+  # The stage may go away with the game, under xdotool's feet.
+  xdotool mousemove $p click 1 2>/dev/null
   true
 }
+
+# dans_scene X Y: "X Y" in the stage's window of a place of the game's screen.
+dans_scene() {
+  local id
+  id=$(scene)
+  [ -n "$id" ] || return 1
+  xwininfo -id "$id" | awk -v k="$(facteur)" -v x="$1" -v y="$2" '/Width:/ { l = $2 } /Height:/ { h = $2 }
+    END { printf "%d %d\n", int((l - int(800 * k + 0.5)) / 2) + x * k, int((h - int(600 * k + 0.5)) / 2) + y * k }'
+}
+
+# capturer_scene NAME: a picture of the stage's window alone (a Wayland
+# session gives no picture of the whole screen).
+capturer_scene() { import -window "$(scene)" "$HARNAIS_DOSSIER/$1.png" 2>/dev/null; }
+
+# ecran_est NAME X Y PICTURE PX PY: a capture of the stage shows, at a place
+# of the game's screen, the pixel PX,PY of one of the game's pictures.
+ecran_est() {
+  local p
+  p=$(dans_scene "$2" "$3") || return 1
+  pixel_comme "$1" $p "$4" "$5" "$6" 24
+}
+
+# The screens, told by what only they show: the title screen's background
+# picture left of the others' (at 97,0 against 104,0); the setup screen's
+# settings picture (at 32,16).
+ecran_titre() { capturer_scene ecran && ecran_est ecran 100 300 fond.jpg 3 300 2>/dev/null; }
+ecran_debut() { capturer_scene ecran && ecran_est ecran 47 31 reglages.gif 15 15 2>/dev/null; }
+
+# attendre_que SECONDS COMMAND...: polls a check until it holds.
+attendre_que() {
+  local limite=$(( $1 * 5 )) i; shift
+  for i in $(seq "$limite"); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# attendre_titre [SECONDS]: the stage shows the title screen, the splash over.
+attendre_titre() { attendre_fenetre '^KADRO$' "${1:-30}" && attendre_que "${1:-30}" ecran_titre; }
 
 # centree_sur_la_tete REGEX N: the window whose title matches has its centre
 # within 20 pixels of head N's centre (its title bar may push it up a little).
@@ -351,4 +402,37 @@ centree_sur_la_tete() {
   [ -n "$x" ] || return 1
   awk -v a=$((2 * x + l)) -v b=$((2 * tx + tl)) -v c=$((2 * y + h)) -v d=$((2 * ty + th)) \
     'BEGIN { exit !((a - b) ^ 2 <= 1600 && (c - d) ^ 2 <= 1600) }'
+}
+
+# taille_scene WxH: the stage's client area is of that size.
+taille_scene() { xdotool getwindowgeometry "$(scene)" | grep -q "Geometry: $1\$"; }
+
+# fermer_par_le_bureau REGEX: asks the window whose title matches to close,
+# as a window manager's close button does (WM_DELETE_WINDOW).
+fermer_par_le_bureau() {
+  local id
+  id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+  [ -n "$id" ] || return 1
+  python3 - "$id" <<'PYTHON'
+import ctypes as c, sys
+x = c.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = c.c_void_p
+x.XInternAtom.restype = c.c_ulong
+x.XInternAtom.argtypes = [c.c_void_p, c.c_char_p, c.c_int]
+x.XSendEvent.argtypes = [c.c_void_p, c.c_ulong, c.c_int, c.c_long, c.c_void_p]
+x.XFlush.argtypes = [c.c_void_p]
+class Message(c.Structure):
+    _fields_ = [("type", c.c_int), ("serial", c.c_ulong), ("send_event", c.c_int), ("display", c.c_void_p),
+                ("window", c.c_ulong), ("message_type", c.c_ulong), ("format", c.c_int), ("l", c.c_long * 5)]
+class Evenement(c.Union):
+    _fields_ = [("xclient", Message), ("pad", c.c_long * 24)]
+d = x.XOpenDisplay(None)
+e = Evenement()
+e.xclient.type = 33  # ClientMessage
+e.xclient.window = int(sys.argv[1])
+e.xclient.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
+e.xclient.format = 32
+e.xclient.l[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
+sys.exit(0 if x.XSendEvent(d, e.xclient.window, 0, 0, c.byref(e)) and x.XFlush(d) else 1)
+PYTHON
 }
