@@ -99,7 +99,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::Construire() {
   setObjectName(QStringLiteral("Form1"));
-  Fenetre_outil(this, QStringLiteral("Dictionnaire Personnel KADRO"), {46, 104}, {686, 503});
+  Fenetre_normale(this, QStringLiteral("Dictionnaire Personnel KADRO"), {46, 104}, {686, 503});
   QPalette p = palette();
   p.setColor(QPalette::Window, Noir);
   setPalette(p);

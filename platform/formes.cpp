@@ -95,7 +95,12 @@ QPoint Place_outil(const QRect& zone, const QRect& boite, QPoint place, QSize cl
 }
 
 void Forme::En_fenetre_outil(const QString& titre, QPoint place, QSize client) {
-  if (parentWidget() != Scene::Instance()) setParent(Scene::Instance(), windowFlags());
+  Scene* scene = Scene::Instance();
+  if (parentWidget() != scene) setParent(scene, windowFlags());
+  if (!outil_)
+    connect(scene, &Scene::ecran_deplace, this, [this] {
+      if (isVisible()) placer_outil();
+    });
   outil_ = true;
   place_outil_ = place;
   Fenetre_outil(this, titre, place, client);

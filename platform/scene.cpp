@@ -124,8 +124,11 @@ void Scene::Basculer_plein_ecran() {
   if (Plein_ecran()) {
     showNormal();
     setFixedSize(Taille);
+    // Without a window manager the window comes back by itself.
+    if (!place_en_fenetre_.isNull()) move(place_en_fenetre_);
     return;
   }
+  place_en_fenetre_ = isVisible() ? pos() : QPoint();
   setMinimumSize(Taille);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   if (QScreen* m = Moniteur()) setGeometry(m->geometry());
@@ -135,6 +138,12 @@ void Scene::Basculer_plein_ecran() {
 void Scene::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   centrer_ecran();
+  emit ecran_deplace();
+}
+
+void Scene::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  emit ecran_deplace();
 }
 
 void Scene::centrer_ecran() {

@@ -44,13 +44,20 @@ public:
   // without parent opens.
   static QScreen* Moniteur_du_pointeur();
 
-  // Full screen on its monitor, or back to the window it was.
+  // Full screen on its monitor, the screen centred on black at the scale the
+  // whole program draws at, or back to the window it was.
   void Basculer_plein_ecran();
   bool Plein_ecran() const;
+
+signals:
+  // The 800 x 600 area moved on the desktop, with the stage or within it:
+  // the tool windows shown over it follow, to their places on it.
+  void ecran_deplace();
 
 protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
 
 private:
   Scene();
@@ -61,6 +68,7 @@ private:
   QWidget* ecran_ = nullptr;
   QScreen* moniteur_ = nullptr;
   bool placee_ = false;
+  QPoint place_en_fenetre_;  // where the window stood before full screen
 };
 
 // Where the frame of a window of the given client size goes so that it

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The game as a window of a 1280 x 1024 desktop, under each window manager
+# The game as a window of a 1600 x 900 desktop, under each window manager
 # given (openbox, xfwm4 and metacity by default): the stage has the
 # manager's frame; Aide and Règlages come up captioned as themselves,
 # belonging to the stage, movable, and still above it once Jouer has put
 # another screen in it; F11 makes the stage cover its monitor, the game's
-# screen centred on black, and F11 again gives the window back, the tool
-# windows still above it; closing the
+# screen centred on black, and F11 again gives
+# the window back, the tool windows still above it; closing the
 # stage through the manager ends the game with code 0.
 # Usage: bash e2e_bureau.sh BIN_DIR [MANAGER...]
 set -u
@@ -58,9 +58,10 @@ bouge() { local x y; read -r x y _ < <(cadre "$1"; echo); [ "$x" -ge $(($2 - 10)
 # In full screen the stage covers the monitor and the game's screen stands
 # in its middle, black around it.
 plein_ecran() {
-  taille_scene 1280x1024 || return 1
+  taille_scene 1600x900 || return 1
   capturer_scene plein
-  couleur_est plein 20 20 000000 && ecran_est plein 47 31 reglages.gif 15 15
+  couleur_est plein 20 20 000000 && couleur_est plein 390 450 000000 &&
+    ecran_est plein 47 31 reglages.gif 15 15
 }
 # The stage as a window: 800 x 600 drawn at the launcher's factor.
 en_fenetre() { taille_scene "$(awk -v k="$(facteur)" 'BEGIN { printf "%dx%d", 800 * k, 600 * k }')"; }
@@ -69,10 +70,11 @@ touche_scene() { xdotool windowactivate --sync "$(scene)" 2>/dev/null; xdotool k
 etape "the programs in a fresh folder" preparer_dossier "$BIN"
 for g in "${GESTIONNAIRES[@]}"; do
   echo "# $g"
-  etape "a 1280x1024 X server" demarrer_affichage 1280x1024
+  etape "a 1600x900 X server" demarrer_affichage 1600x900
   etape "$g manages it" demarrer_gestionnaire "$g"
   lancer_par_le_lanceur kadro
   etape "the title screen comes up" attendre_titre
+  etape "its window is 800x600" taille_scene 800x600
   etape "the stage has $g's frame" encadree
   etape "Aide clicked" cliquer_scene 752 32
   etape "Aide shows, captioned Aide" attendre_fenetre '^Aide$' 5

@@ -315,8 +315,10 @@ lancer_par_le_lanceur() {
 
 # --- The game's stage: its window on the desktop, and places in it ---
 
-# The factor the game draws at: what the launcher said, else 1.
+# The factor the game draws at: HARNAIS_FACTEUR when a check knows better
+# (full screen), else what the launcher said, else 1.
 facteur() {
+  [ -n "${HARNAIS_FACTEUR:-}" ] && { echo "$HARNAIS_FACTEUR"; return; }
   local k
   k=$(sed -n 's/^kadro at factor \([0-9.]*\) .*/\1/p' "$HARNAIS_ETAT/lanceur.log" 2>/dev/null)
   echo "${k:-1}"

@@ -92,7 +92,10 @@ private slots:
     QCOMPARE(b.form->windowTitle(), QStringLiteral("Dictionnaire Personnel KADRO"));
     QCOMPARE(b.form->size(), QSize(686, 503));
     QCOMPARE(b.form->frameGeometry().topLeft(), QPoint(46, 104));
-    QVERIFY(b.form->windowFlags() & Qt::WindowStaysOnTopHint);
+    // An ordinary window of the desktop, which lists it and can always bring
+    // it back; no title-bar buttons of its own.
+    QCOMPARE(b.form->windowType(), Qt::Window);
+    QVERIFY(!(b.form->windowFlags() & Qt::WindowStaysOnTopHint));
     QVERIFY(!(b.form->windowFlags() & Qt::WindowCloseButtonHint));
   }
 
