@@ -87,6 +87,10 @@ PART_PLURIELS = 0.14
 # dictionary signal).
 SEUIL_LEMME_COURANT = 1.0 / 40000
 
+# A lemma weighing no more than this has a single source: one large
+# dictionary, and no subtitle.
+SOURCE_UNIQUE = 1.5 * POIDS_GRAND
+
 
 def sans_accents(mot):
     """Upper-case A-Z spelling of a word; None if it keeps anything else."""
@@ -129,7 +133,8 @@ def lire_liste(nom):
 def lire_decisions():
     """The outcome of reading the list: ({WORD: sign}, {VERB: sign}). '-'
     leaves a word out, '=' keeps it out of the common words, '+' makes it a
-    common word. A word written VERB/v names only the verb of a lemma that is
+    common word, '~' keeps it where its rank puts it (a word read under the
+    family line and kept). A word written VERB/v names only the verb of a lemma that is
     also a noun (BAISER/v: the verb, not the kiss)."""
     decisions, verbes = {}, {}
     with open(os.path.join(ICI, "decisions.txt"), encoding="utf-8") as f:
@@ -142,9 +147,9 @@ def lire_decisions():
             table = decisions
             if mot.endswith("/v"):
                 mot, table = mot[:-2], verbes
-            if (len(champs) < 3 or champs[0] not in "-=+"
+            if (len(champs) < 3 or champs[0] not in "-=+~"
                     or sans_accents(mot) != mot or mot in table
-                    or (table is verbes and champs[0] == "+")):
+                    or (table is verbes and champs[0] in "+~")):
                 sys.exit("decisions.txt:%d: '%s'" % (numero, ligne))
             table[mot] = champs[0]
     return decisions, verbes
@@ -332,6 +337,9 @@ class Mot:
         self.score = 0.0
         self.grossier = False
         self.lectures = set()      # (lemma in A-Z, is a verb) of each reading
+        self.etape = ""            # the step that made it common
+        self.participe = False     # a present participle in some reading
+        self.nominal = False       # a noun, adjective or other non-verb reading
 
 
 def capitale(mot):
@@ -425,6 +433,10 @@ def choisir(sources):
             mot.grossier = True
         for l in lectures:
             mot.lemmes.add(l.lemme)
+            if "ppre" in l.po:
+                mot.participe = True
+            elif not l.verbale():
+                mot.nominal = True
             mot.lectures.add((sans_accents(l.lemme) or "", l.verbale()))
             if l.lemme == orthographe:
                 mot.forme_de_base = True
@@ -478,6 +490,12 @@ def choisir(sources):
     essentiels = set(sources.essentiels)
     forces = essentiels | {c for c, s in sources.decisions.items() if s == "+"}
     relegues = {c for c, s in decisions.items() if s == "="}
+    # A present participle is common only as an everyday adjective or noun
+    # (CHARMANT, PASSANT): one hunspell reads only as the verb (CRÉANT,
+    # SAUTANT) is less common at most, however often the verb is said.
+    participes = {c for c, m in mots.items()
+                  if m.participe and not m.nominal and c not in forces}
+    relegues |= participes
     manquants = sorted(c for c in forces if c not in mots)
     if manquants:
         sys.exit("mots voulus courants mais absents : " + " ".join(manquants))
@@ -494,41 +512,62 @@ def choisir(sources):
                            key=ordre)
         courants = [m for m in candidats if m.cle in forces]
         pris = {m.cle for m in courants}
+        for mot in courants:
+            mot.etape = "liste du projet"
 
-        def prendre(mot):
+        def prendre(mot, etape):
             if len(courants) < nb_courants and mot.cle not in pris \
                     and mot.cle not in relegues:
                 courants.append(mot)
                 pris.add(mot.cle)
+                mot.etape = etape
 
         # The everyday lemmas first.
         for mot in candidats:
             if mot.forme_de_base and mot.score >= SEUIL_LEMME_COURANT:
-                prendre(mot)
+                prendre(mot, "lemme courant")
         # Then inflected forms frequent on their own, whose lemma, when it
         # is in the list, is common too: a plural never before its singular.
+        # Plurals of listed words are held to a share of the quota at first.
         pluriels = 0
-        for mot in sorted(candidats, key=lambda m: (-m.propre, m.cle)):
-            if mot.forme_de_base or mot.propre == 0:
-                continue
-            singuliers = set(mot.pluriel_de)
-            if mot.cle.endswith("S"):
-                singuliers.add(mot.cle[:-1])
-            if any(l in mots and l not in courants_tous for l in singuliers):
-                continue
-            if any(l in mots for l in mot.pluriel_de):
-                if pluriels >= PART_PLURIELS * nb_courants:
+
+        def formes_flechies(plafond, etape):
+            nonlocal pluriels
+            for mot in sorted(candidats, key=lambda m: (-m.propre, m.cle)):
+                if mot.forme_de_base or mot.propre == 0 or mot.cle in pris:
                     continue
-                pluriels += 1
-            prendre(mot)
-        # Then the other lemmas, then everything else, by score.
+                singuliers = set(mot.pluriel_de)
+                if mot.cle.endswith("S"):
+                    singuliers.add(mot.cle[:-1])
+                if any(l in mots and l not in courants_tous for l in singuliers):
+                    continue
+                if any(l in mots for l in mot.pluriel_de):
+                    if pluriels >= plafond:
+                        continue
+                    pluriels += 1
+                prendre(mot, etape)
+
+        formes_flechies(PART_PLURIELS * nb_courants, "forme fléchie")
+        # Then the other lemmas that more than one source knows. A lemma
+        # that no subtitle says and only one large dictionary carries is
+        # weaker proof of an everyday word than a plural or feminine the
+        # subtitles rank: those inflected forms come first, then these lemmas
+        # (read one by one: EMPANNER, ENGRAMME are '='), then everything else,
+        # by score.
+        def source_unique(mot):
+            return mot.frequence == 0 and mot.dicos <= SOURCE_UNIQUE
+
+        for mot in candidats:
+            if mot.forme_de_base and not source_unique(mot):
+                prendre(mot, "autre lemme")
+        formes_flechies(nb_courants, "forme fléchie au-delà de la part")
         for mot in candidats:
             if mot.forme_de_base:
-                prendre(mot)
+                prendre(mot, "lemme d'une seule source")
         for mot in candidats:
             if not any(l in mots for l in mot.pluriel_de) and not (
                     mot.cle.endswith("S") and mot.cle[:-1] in mots):
-                prendre(mot)
+                prendre(mot, "reste")
         if len(courants) < nb_courants:
             sys.exit("pas assez de mots courants de %d lettres" % longueur)
         courants_tous |= pris
@@ -577,13 +616,13 @@ def ecrire_rapport(choix, mots, chemin):
         categorie.update({c: 1 for c in rares})
     with open(chemin, "w", encoding="utf-8") as f:
         f.write("mot\tcat\tbase\tscore\tlemme\tpropre\tdicos\twiki\t"
-                "orthographes\tlemmes\n")
+                "orthographes\tlemmes\tetape\n")
         for cle in sorted(mots, key=lambda c: (len(c), -mots[c].score, c)):
             m = mots[cle]
-            f.write("%s\t%s\t%d\t%.3g\t%.3g\t%.3g\t%.3g\t%.3g\t%s\t%s\n" % (
+            f.write("%s\t%s\t%d\t%.3g\t%.3g\t%.3g\t%.3g\t%.3g\t%s\t%s\t%s\n" % (
                 cle, categorie.get(cle, "-"), m.forme_de_base, m.score,
                 m.frequence, m.propre, m.dicos, m.wiki,
-                ",".join(m.orthographes), ",".join(sorted(m.lemmes))))
+                ",".join(m.orthographes), ",".join(sorted(m.lemmes)), m.etape))
 
 
 def main():
