@@ -186,6 +186,8 @@ private slots:
 
     void motsDeTousLesJoursCourants_data();
     void motsDeTousLesJoursCourants();
+    void motsDeTousLesJoursListes_data();
+    void motsDeTousLesJoursListes();
     void prenomsEtNomsDeFamilleAbsents_data();
     void prenomsEtNomsDeFamilleAbsents();
     void formesConjugueesHorsDesCourants_data();
@@ -360,6 +362,36 @@ void TestDictionnaire::motsDeTousLesJoursCourants()
     const auto trouve = m_categories.find(mot.toStdString());
     QVERIFY2(trouve != m_categories.end(), "missing from the list");
     QCOMPARE(trouve->second, 0);
+}
+
+void TestDictionnaire::motsDeTousLesJoursListes_data()
+{
+    QTest::addColumn<QString>("mot");
+
+    // Fair words that the strict common words leave to the less common ones
+    // keep a place in the list: lemmas of a single source that the quota of
+    // common words pushes out, participles, trade terms, English words; and
+    // the plurals of everyday nouns at the bottom of the less common words.
+    const char *const mots[] = {
+        // lemmas of a single source past the common quota
+        "CABRIOLE", "CERVELAS", "CLAPOTIS", "DENEIGER", "DEROBADE", "CRISPANT", "CARRIOLE",
+        "CAPELINE", "CRACHOIR", "COLMATER", "DEFERLER", "DEBOULER", "DECAPAGE", "DEREGLER",
+        "DEPAYSER", "DANDINER", "CAPITEUX", "CANOTAGE", "DIFFORME", "DEMORDRE",
+        // taken out of the common words by the strict reading
+        "AGISSANT", "PIVOTANT", "SUINTANT", "THRILLER", "MASTIFF", "CANASTA", "SEPTANTE",
+        "PROPOLIS", "FLOTTAGE", "ESSAYEUR", "ROUTAGE", "LANCETTE",
+        // plurals of everyday nouns
+        "ENDIVES", "NOUGATS", "SONNETS", "GRELOTS", "GRELONS", "LAVOIRS", "IDYLLES", "GELULES",
+        "PIVERTS", "HOSTIES",
+    };
+    for (const char *mot : mots)
+        QTest::newRow(mot) << QString::fromLatin1(mot);
+}
+
+void TestDictionnaire::motsDeTousLesJoursListes()
+{
+    QFETCH(QString, mot);
+    QVERIFY2(m_categories.find(mot.toStdString()) != m_categories.end(), "missing from the list");
 }
 
 void TestDictionnaire::prenomsEtNomsDeFamilleAbsents_data()
