@@ -94,6 +94,10 @@ struct Lecture
         return po.intersects(temps);
     }
 
+    // A present participle (CRÉANT), which hunspell tags apart from the
+    // adjective or noun of the same spelling (CHARMANT, the adjective).
+    bool participePresent() const { return po.contains(QStringLiteral("ppre")); }
+
     // A reading as a form of a verb (infinitive, participle, tense): its tag
     // names the verb's group, v1, v2 or v3.
     bool verbale() const
@@ -182,12 +186,17 @@ private slots:
 
     void motsDeTousLesJoursCourants_data();
     void motsDeTousLesJoursCourants();
+    void motsDeTousLesJoursListes_data();
+    void motsDeTousLesJoursListes();
     void prenomsEtNomsDeFamilleAbsents_data();
     void prenomsEtNomsDeFamilleAbsents();
     void formesConjugueesHorsDesCourants_data();
     void formesConjugueesHorsDesCourants();
     void motsEssentielsCourants();
     void courantsPasSeulementConjugues();
+    void courantsPasSeulementParticipes();
+    void horsDesCourants_data();
+    void horsDesCourants();
     void aucunMotGrossier();
     void lemmePlanteSansAucuneForme_data();
     void lemmePlanteSansAucuneForme();
@@ -339,6 +348,9 @@ void TestDictionnaire::motsDeTousLesJoursCourants_data()
         "QUESTION", "CHAMPION", "VOYAGEUR", "CHANTEUR", "SORCIERE", "DEMANDER", "TOUJOURS",
         "SOUVENIR", "TRIANGLE", "VICTOIRE", "BATAILLE", "MEDAILLE", "CEINTURE", "FONTAINE",
         "PERSONNE", "COURONNE",
+        // present participles that are everyday adjectives or nouns, and
+        // loans and breeds every adult meets in French
+        "CHARMANT", "PASSANT", "COURANT", "LABRADOR", "CANICHE", "SCOOTER", "WESTERN", "BLAZER",
     };
     for (const char *mot : mots)
         QTest::newRow(mot) << QString::fromLatin1(mot);
@@ -350,6 +362,36 @@ void TestDictionnaire::motsDeTousLesJoursCourants()
     const auto trouve = m_categories.find(mot.toStdString());
     QVERIFY2(trouve != m_categories.end(), "missing from the list");
     QCOMPARE(trouve->second, 0);
+}
+
+void TestDictionnaire::motsDeTousLesJoursListes_data()
+{
+    QTest::addColumn<QString>("mot");
+
+    // Fair words that the strict common words leave to the less common ones
+    // keep a place in the list: lemmas of a single source that the quota of
+    // common words pushes out, participles, trade terms, English words; and
+    // the plurals of everyday nouns at the bottom of the less common words.
+    const char *const mots[] = {
+        // lemmas of a single source past the common quota
+        "CABRIOLE", "CERVELAS", "CLAPOTIS", "DENEIGER", "DEROBADE", "CRISPANT", "CARRIOLE",
+        "CAPELINE", "CRACHOIR", "COLMATER", "DEFERLER", "DEBOULER", "DECAPAGE", "DEREGLER",
+        "DEPAYSER", "DANDINER", "CAPITEUX", "CANOTAGE", "DIFFORME", "DEMORDRE",
+        // taken out of the common words by the strict reading
+        "AGISSANT", "PIVOTANT", "SUINTANT", "THRILLER", "MASTIFF", "CANASTA", "SEPTANTE",
+        "PROPOLIS", "FLOTTAGE", "ESSAYEUR", "ROUTAGE", "LANCETTE",
+        // plurals of everyday nouns
+        "ENDIVES", "NOUGATS", "SONNETS", "GRELOTS", "GRELONS", "LAVOIRS", "IDYLLES", "GELULES",
+        "PIVERTS", "HOSTIES",
+    };
+    for (const char *mot : mots)
+        QTest::newRow(mot) << QString::fromLatin1(mot);
+}
+
+void TestDictionnaire::motsDeTousLesJoursListes()
+{
+    QFETCH(QString, mot);
+    QVERIFY2(m_categories.find(mot.toStdString()) != m_categories.end(), "missing from the list");
 }
 
 void TestDictionnaire::prenomsEtNomsDeFamilleAbsents_data()
@@ -464,6 +506,54 @@ void TestDictionnaire::courantsPasSeulementConjugues()
     QVERIFY2(fautifs.isEmpty(), qPrintable("only conjugated: " + fautifs.join(' ')));
 }
 
+void TestDictionnaire::courantsPasSeulementParticipes()
+{
+    // A present participle is common only as an adjective or a noun of its
+    // own (CHARMANT, PASSANT, COURANT): a common word needs a reading that is
+    // neither a finite form nor a present participle (CRÉANT, SAUTANT,
+    // DISANT are only the verb).
+    QVERIFY2(lireMorphologie(), "needs hunspell, hunspell-fr-classical and wfrench");
+    QStringList fautifs;
+    for (const auto &[mot, categorie] : m_categories) {
+        if (categorie != 0)
+            continue;
+        bool libre = false;
+        for (const QString &orthographe : m_orthographes.value(QString::fromStdString(mot)))
+            for (const Lecture &lecture : m_lectures.value(orthographe))
+                libre = libre || (!lecture.finie() && !lecture.participePresent());
+        if (!libre)
+            fautifs << QString::fromStdString(mot);
+    }
+    QVERIFY2(fautifs.isEmpty(), qPrintable("only a present participle: " + fautifs.join(' ')));
+}
+
+void TestDictionnaire::horsDesCourants_data()
+{
+    QTest::addColumn<QString>("mot");
+
+    // Words a demanding player would not call everyday French: listed as
+    // less common at most, or not at all.
+    const char *const mots[] = {
+        // present participles that are no everyday adjective or noun
+        "CREANT", "SAUTANT", "AGISSANT", "DISANT", "RELEVANT",
+        // English words, breeds, vehicles and titles met rarely in French
+        "MASTIFF", "DRAGSTER", "VERTIGO", "THRILLER",
+        // dated or regional slang
+        "BICHER", "ABOULER", "CLEBARD", "OCCASE", "MILORD", "SEPTANTE",
+        // trade and technical terms
+        "PROPOLIS", "FLOTTAGE", "PASSIVER", "ESSAYEUR", "EMPANNER", "ENGRAMME",
+    };
+    for (const char *mot : mots)
+        QTest::newRow(mot) << QString::fromLatin1(mot);
+}
+
+void TestDictionnaire::horsDesCourants()
+{
+    QFETCH(QString, mot);
+    const auto trouve = m_categories.find(mot.toStdString());
+    QVERIFY2(trouve == m_categories.end() || trouve->second != 0, "listed as a common word");
+}
+
 QStringList TestDictionnaire::formesDesLemmes(const QSet<QString> &lemmes) const
 {
     QStringList formes;
@@ -536,13 +626,20 @@ void TestDictionnaire::motsDeLaLigneFamilialeAbsents_data()
 {
     QTest::addColumn<QString>("mot");
 
-    // Sexual acts and organs, rape, slurs, vulgar slang, pejoratives for a
-    // group: the line the README draws, in every form.
+    // Sexual acts and organs with the double senses a child reads first,
+    // rape, words that mock a body, a disability, a people or an origin, the
+    // vulgar register: the line the README draws, in every form.
     const char *const mots[] = {
         "VIOLER", "VIOLEE", "VIOLEES", "VIOLANT", "VIOLEUR", "EROTIQUE", "EROTISME", "SPERME",
         "ORGASME", "VAGINAL", "COITER", "COITANT", "COPULER", "INCESTE", "TAPETTE", "MONGOL",
         "MONGOLE", "BOUSEUX", "NABOTS", "RACAILLE", "SALIGAUD", "DECONNER", "BAISEE", "BAISANT",
         "BAISES", "PELOTER", "PELOTEE", "GLANDER", "GLANDANT",
+        // sexual double senses
+        "BITTES", "COCHONNE", "PUCEAU", "PUCELLE",
+        // a body, a people, an origin
+        "BOUBOULE", "BIGLEUX", "PATAPOUF", "LAIDERON", "AVORTON", "GRINGO", "YANKEE", "YANKEES",
+        // the gueule family for a person, vomiting slang, the pet family
+        "GUEULER", "ENGUEULE", "BEGUEULE", "GUEULANT", "GERBER", "GERBANT", "PETANT", "PETEUX",
     };
     for (const char *mot : mots)
         QTest::newRow(mot) << QString::fromLatin1(mot);
@@ -562,8 +659,10 @@ void TestDictionnaire::motsOrdinairesGardes_data()
     // the mussels, the ball of wool, the gland; and the words that only share a
     // spelling with a conjugated form of a verb left out (VIOLENT).
     const char *const mots[] = {
-        "BAISER", "BAISERS", "PEDALE", "CHATTE", "MOULES", "CULOTTE", "SEXUEL", "VIOLENT",
-        "VIOLENCE", "VIOLET", "PELOTE", "GLANDE", "BANDER",
+        "BAISER", "BAISERS", "PEDALE", "CHATTE", "CHATTES", "MOULES", "CULOTTE", "SEXUEL",
+        "VIOLENT", "VIOLENCE", "VIOLET", "PELOTE", "GLANDE", "BANDER",
+        // the animal's mouth, the pig, the bang, the roast, the pasta
+        "GUEULE", "GUEULES", "COCHON", "PETARD", "ROSBIF", "MACARONI",
     };
     for (const char *mot : mots)
         QTest::newRow(mot) << QString::fromLatin1(mot);

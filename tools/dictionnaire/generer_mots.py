@@ -87,6 +87,18 @@ PART_PLURIELS = 0.14
 # dictionary signal).
 SEUIL_LEMME_COURANT = 1.0 / 40000
 
+# A lemma weighing no more than this has a single source: one large
+# dictionary, and no subtitle.
+SOURCE_UNIQUE = 1.5 * POIDS_GRAND
+
+# The classes of the strict reading of the common words: the first word of
+# the reason of a '=' line (what it took out of the common words), or of a
+# '+' line (an everyday lemma of a single source it kept common), followed
+# by a colon. The plain tiering, which leaves these lines aside, decides
+# which words keep a place in the list.
+CLASSES_STRICTES = ("participe", "anglais", "argot", "métier", "rare",
+                    "source")
+
 
 def sans_accents(mot):
     """Upper-case A-Z spelling of a word; None if it keeps anything else."""
@@ -127,11 +139,13 @@ def lire_liste(nom):
 
 
 def lire_decisions():
-    """The outcome of reading the list: ({WORD: sign}, {VERB: sign}). '-'
-    leaves a word out, '=' keeps it out of the common words, '+' makes it a
-    common word. A word written VERB/v names only the verb of a lemma that is
+    """The outcome of reading the list: ({WORD: sign}, {VERB: sign}, {WORD of
+    a '=' or '+' line of the strict reading's classes}). '-' leaves a word
+    out, '=' keeps it out of the common words, '+' makes it a common word,
+    '~' keeps it where its rank puts it (a word read under the family line
+    and kept). A word written VERB/v names only the verb of a lemma that is
     also a noun (BAISER/v: the verb, not the kiss)."""
-    decisions, verbes = {}, {}
+    decisions, verbes, strictes = {}, {}, set()
     with open(os.path.join(ICI, "decisions.txt"), encoding="utf-8") as f:
         for numero, ligne in enumerate(f, 1):
             ligne = ligne.split("#", 1)[0].strip()
@@ -142,12 +156,16 @@ def lire_decisions():
             table = decisions
             if mot.endswith("/v"):
                 mot, table = mot[:-2], verbes
-            if (len(champs) < 3 or champs[0] not in "-=+"
+            if (len(champs) < 3 or champs[0] not in "-=+~"
                     or sans_accents(mot) != mot or mot in table
-                    or (table is verbes and champs[0] == "+")):
+                    or (table is verbes and champs[0] in "+~")):
                 sys.exit("decisions.txt:%d: '%s'" % (numero, ligne))
             table[mot] = champs[0]
-    return decisions, verbes
+            raison = champs[2].split()
+            if (champs[0] in "=+" and len(raison) > 1
+                    and raison[0] in CLASSES_STRICTES and raison[1] == ":"):
+                strictes.add(mot)
+    return decisions, verbes, strictes
 
 
 # Morphology -----------------------------------------------------------------
@@ -295,7 +313,8 @@ class Sources:
         self.grossiers_projet = lire_liste("grossiers.txt")
         self.ordinaires = set(lire_liste("ordinaires.txt"))
         self.essentiels = lire_liste("essentiels.txt")
-        self.decisions, self.decisions_verbes = lire_decisions()
+        self.decisions, self.decisions_verbes, self.strictes = \
+            lire_decisions()
 
         # Everything hunspell has to read, in one batch; each spelling is
         # also read with a capital, to tell the words that are also names.
@@ -332,6 +351,9 @@ class Mot:
         self.score = 0.0
         self.grossier = False
         self.lectures = set()      # (lemma in A-Z, is a verb) of each reading
+        self.etape = ""            # the step that made it common
+        self.participe = False     # a present participle in some reading
+        self.nominal = False       # a noun, adjective or other non-verb reading
 
 
 def capitale(mot):
@@ -425,6 +447,10 @@ def choisir(sources):
             mot.grossier = True
         for l in lectures:
             mot.lemmes.add(l.lemme)
+            if "ppre" in l.po:
+                mot.participe = True
+            elif not l.verbale():
+                mot.nominal = True
             mot.lectures.add((sans_accents(l.lemme) or "", l.verbale()))
             if l.lemme == orthographe:
                 mot.forme_de_base = True
@@ -446,13 +472,13 @@ def choisir(sources):
     # is (= VIANDER leaves VIANDE, which is also a noun, where it is; = SATANER
     # leaves SATANÉ only if hunspell gives it no adjective lemma). VERB/v
     # decides only the verb readings of a lemma that is also a noun.
-    def decision(mot):
-        propre = sources.decisions.get(mot.cle)
+    def decision(mot, table):
+        propre = table.get(mot.cle)
         if propre:
             return propre
         signes = set()
         for cle_lemme, verbale in mot.lectures:
-            signe = sources.decisions.get(cle_lemme)
+            signe = table.get(cle_lemme)
             if signe is None and verbale:
                 signe = sources.decisions_verbes.get(cle_lemme)
             if signe not in ("-", "="):
@@ -462,7 +488,8 @@ def choisir(sources):
             return None
         return "-" if "-" in signes else "="
 
-    decisions = {cle: decision(mot) for cle, mot in mots.items()}
+    decisions = {cle: decision(mot, sources.decisions)
+                 for cle, mot in mots.items()}
     exclus = set()
     for cle, mot in mots.items():
         if mot.grossier or mot.lemmes & grossiers or decisions[cle] == "-":
@@ -478,38 +505,116 @@ def choisir(sources):
     essentiels = set(sources.essentiels)
     forces = essentiels | {c for c, s in sources.decisions.items() if s == "+"}
     relegues = {c for c, s in decisions.items() if s == "="}
+    # A present participle is common only as an everyday adjective or noun
+    # (CHARMANT, PASSANT): one hunspell reads only as the verb (CRÉANT,
+    # SAUTANT) is less common at most, however often the verb is said.
+    participes = {c for c, m in mots.items()
+                  if m.participe and not m.nominal and c not in forces}
+    relegues |= participes
     manquants = sorted(c for c in forces if c not in mots)
     if manquants:
         sys.exit("mots voulus courants mais absents : " + " ".join(manquants))
+
+    # The plain tiering: the same steps without what the strict reading
+    # added (its '=' and '+' lines, the rule on present participles,
+    # single-source lemmas after the ranked inflected forms). It only
+    # decides which words keep a place in the list: a word it makes common
+    # that the strict common words leave out is a less common word.
+    table_simple = {c: s for c, s in sources.decisions.items()
+                    if c not in sources.strictes}
+    forces_simples = essentiels | {c for c, s in table_simple.items()
+                                   if s == "+"}
+    relegues_simples = {c for c, m in mots.items()
+                        if decision(m, table_simple) == "="}
 
     # Equal weights (words only some large dictionaries carry) are told
     # apart by how often the dictionaries use the word, then by Wikipedia.
     def ordre(mot):
         return (-mot.score, -mot.occurrences, -mot.wiki, mot.cle)
 
+    def ordre_rares(mot):
+        return (-mot.score, not mot.forme_de_base, -mot.occurrences,
+                -mot.wiki, mot.cle)
+
     choix = {}
-    courants_tous = set()
+    courants_tous, simples_tous = set(), set()
     for longueur, (nb_courants, nb_rares) in sorted(QUOTAS.items()):
         candidats = sorted((m for m in mots.values() if len(m.cle) == longueur),
                            key=ordre)
-        courants = [m for m in candidats if m.cle in forces]
-        pris = {m.cle for m in courants}
+        simples = {m.cle for m, _ in courants_de(
+            candidats, nb_courants, forces_simples, relegues_simples, mots,
+            simples_tous, False)}
+        simples_tous |= simples
+        liste_simple = simples | {m.cle for m in sorted(
+            (m for m in candidats if m.cle not in simples),
+            key=ordre_rares)[:nb_rares]}
 
-        def prendre(mot):
-            if len(courants) < nb_courants and mot.cle not in pris \
-                    and mot.cle not in relegues:
-                courants.append(mot)
-                pris.add(mot.cle)
+        courants = courants_de(candidats, nb_courants, forces, relegues, mots,
+                               courants_tous, True)
+        for mot, etape in courants:
+            mot.etape = etape
+        pris = {m.cle for m, _ in courants}
+        courants_tous |= pris
 
-        # The everyday lemmas first.
-        for mot in candidats:
-            if mot.forme_de_base and mot.score >= SEUIL_LEMME_COURANT:
-                prendre(mot)
-        # Then inflected forms frequent on their own, whose lemma, when it
-        # is in the list, is common too: a plural never before its singular.
-        pluriels = 0
+        # Less common: first the words the plain tiering makes common and
+        # the strict reading took out of the common words (a participle, a
+        # trade term, a lemma of one source pushed past the quota); then the
+        # other words the plain tiering lists, those no reading marked '='
+        # before those it did; then the rest. Each group goes by weight, as
+        # the plain tiering's less common words do. The common words the
+        # strict reading added from outside the plain list so take their
+        # places from the words it judged rare, the weakest first.
+        reclamants = simples - pris
+
+        def groupe(mot):
+            if mot.cle in reclamants:
+                return 0
+            if mot.cle in liste_simple:
+                return 2 if decisions[mot.cle] == "=" else 1
+            return 3
+
+        reste = sorted((m for m in candidats if m.cle not in pris),
+                       key=lambda m: (groupe(m),) + ordre_rares(m))
+        rares = reste[:nb_rares]
+        if len(rares) < nb_rares:
+            sys.exit("pas assez de mots rares de %d lettres" % longueur)
+        for mot in rares:
+            if mot.cle in reclamants:
+                mot.etape = "courant des règles simples"
+        choix[longueur] = ([m.cle for m, _ in courants],
+                           [m.cle for m in rares])
+    return choix, mots
+
+
+def courants_de(candidats, nb_courants, forces, relegues, mots, courants_tous,
+                strict):
+    """The common words of one length, in the order they are taken, each
+    with the step that took it: [(Mot, step)]. `candidats` are the words of
+    that length by weight, `courants_tous` the common words of the shorter
+    lengths. With `strict` false the lemmas of a single source are taken
+    with the other lemmas, before the inflected forms past their share."""
+    courants = [(m, "liste du projet") for m in candidats if m.cle in forces]
+    pris = {m.cle for m, _ in courants}
+
+    def prendre(mot, etape):
+        if len(courants) < nb_courants and mot.cle not in pris \
+                and mot.cle not in relegues:
+            courants.append((mot, etape))
+            pris.add(mot.cle)
+
+    # The everyday lemmas first.
+    for mot in candidats:
+        if mot.forme_de_base and mot.score >= SEUIL_LEMME_COURANT:
+            prendre(mot, "lemme courant")
+    # Then inflected forms frequent on their own, whose lemma, when it is in
+    # the list, is common too: a plural never before its singular. Plurals
+    # of listed words are held to a share of the quota at first.
+    pluriels = 0
+
+    def formes_flechies(plafond, etape):
+        nonlocal pluriels
         for mot in sorted(candidats, key=lambda m: (-m.propre, m.cle)):
-            if mot.forme_de_base or mot.propre == 0:
+            if mot.forme_de_base or mot.propre == 0 or mot.cle in pris:
                 continue
             singuliers = set(mot.pluriel_de)
             if mot.cle.endswith("S"):
@@ -517,32 +622,36 @@ def choisir(sources):
             if any(l in mots and l not in courants_tous for l in singuliers):
                 continue
             if any(l in mots for l in mot.pluriel_de):
-                if pluriels >= PART_PLURIELS * nb_courants:
+                if pluriels >= plafond:
                     continue
                 pluriels += 1
-            prendre(mot)
-        # Then the other lemmas, then everything else, by score.
-        for mot in candidats:
-            if mot.forme_de_base:
-                prendre(mot)
-        for mot in candidats:
-            if not any(l in mots for l in mot.pluriel_de) and not (
-                    mot.cle.endswith("S") and mot.cle[:-1] in mots):
-                prendre(mot)
-        if len(courants) < nb_courants:
-            sys.exit("pas assez de mots courants de %d lettres" % longueur)
-        courants_tous |= pris
+            prendre(mot, etape)
 
-        # Less common: the next words by frequency, lemma forms first
-        # among equal scores.
-        reste = sorted((m for m in candidats if m.cle not in pris),
-                       key=lambda m: (-m.score, not m.forme_de_base,
-                                      -m.occurrences, -m.wiki, m.cle))
-        rares = reste[:nb_rares]
-        if len(rares) < nb_rares:
-            sys.exit("pas assez de mots rares de %d lettres" % longueur)
-        choix[longueur] = ([m.cle for m in courants], [m.cle for m in rares])
-    return choix, mots
+    formes_flechies(PART_PLURIELS * nb_courants, "forme fléchie")
+    # Then the other lemmas that more than one source knows. A lemma that no
+    # subtitle says and only one large dictionary carries is weaker proof of
+    # an everyday word than a plural or feminine the subtitles rank: those
+    # inflected forms come first, then these lemmas (read one by one:
+    # EMPANNER, ENGRAMME are '='), then everything else, by score.
+    def source_unique(mot):
+        return strict and mot.frequence == 0 and mot.dicos <= SOURCE_UNIQUE
+
+    for mot in candidats:
+        if mot.forme_de_base and not source_unique(mot):
+            prendre(mot, "autre lemme")
+    if strict:
+        formes_flechies(nb_courants, "forme fléchie au-delà de la part")
+    for mot in candidats:
+        if mot.forme_de_base:
+            prendre(mot, "lemme d'une seule source")
+    for mot in candidats:
+        if not any(l in mots for l in mot.pluriel_de) and not (
+                mot.cle.endswith("S") and mot.cle[:-1] in mots):
+            prendre(mot, "reste")
+    if len(courants) < nb_courants:
+        sys.exit("pas assez de mots courants de %d lettres"
+                 % len(candidats[0].cle))
+    return courants
 
 
 def ecrire(choix, depot):
@@ -577,13 +686,13 @@ def ecrire_rapport(choix, mots, chemin):
         categorie.update({c: 1 for c in rares})
     with open(chemin, "w", encoding="utf-8") as f:
         f.write("mot\tcat\tbase\tscore\tlemme\tpropre\tdicos\twiki\t"
-                "orthographes\tlemmes\n")
+                "orthographes\tlemmes\tetape\n")
         for cle in sorted(mots, key=lambda c: (len(c), -mots[c].score, c)):
             m = mots[cle]
-            f.write("%s\t%s\t%d\t%.3g\t%.3g\t%.3g\t%.3g\t%.3g\t%s\t%s\n" % (
+            f.write("%s\t%s\t%d\t%.3g\t%.3g\t%.3g\t%.3g\t%.3g\t%s\t%s\t%s\n" % (
                 cle, categorie.get(cle, "-"), m.forme_de_base, m.score,
                 m.frequence, m.propre, m.dicos, m.wiki,
-                ",".join(m.orthographes), ",".join(sorted(m.lemmes))))
+                ",".join(m.orthographes), ",".join(sorted(m.lemmes)), m.etape))
 
 
 def main():
