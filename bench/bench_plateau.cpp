@@ -152,7 +152,7 @@ bool Touche_dessinee(TForm_jeu6& jeu, const QString& dossier) {
 bool Cpu_essai(TForm_jeu6& jeu, const QString& dossier) {
   Nouvelle_partie(jeu, dossier, 50);
   int tics = 0;
-  auto lien = QObject::connect(jeu.Timer1, &QTimer::timeout, [&] { ++tics; });
+  auto lien = QObject::connect(jeu.Timer1, &Minuteur::timeout, [&] { ++tics; });
   Mesure_cpu m;
   Boucler(Duree_cpu_ms);
   const double p = m.pourcentage();
@@ -201,7 +201,7 @@ bool Cent_tics(TForm_jeu6& jeu, const QString& dossier) {
     int tics = 0;
     double fin = 0;
     QEventLoop boucle;
-    auto lien = QObject::connect(jeu.Timer1, &QTimer::timeout, [&] {
+    auto lien = QObject::connect(jeu.Timer1, &Minuteur::timeout, [&] {
       if (++tics == 100) {
         fin = Mur_ms();
         boucle.quit();

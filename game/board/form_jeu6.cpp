@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <chrono>
 
 const QColor TForm_jeu6::Couleur_case{0x80, 0x80, 0xFF};
@@ -24,6 +25,7 @@ const QColor TForm_jeu6::Couleur_saisie{0xC0, 0xC0, 0xC0};
 
 namespace {
 using namespace Couleurs;
+constexpr int32_t Intervalle_minimal = 50;  // game milliseconds a tick
 const QColor Bleu_grille(0x00, 0x40, 0x80);
 const QColor Texte_fenetre(0x00, 0x00, 0x00);
 
@@ -77,10 +79,14 @@ TForm_jeu6::TForm_jeu6(QWidget* parent) : Forme(parent) {
   En_plein_ecran();
   setFocusPolicy(Qt::StrongFocus);
   construire_ecran();
-  Timer1 = new QTimer(this);
+  Timer1 = new Minuteur(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setTimerType(Qt::PreciseTimer);
-  connect(Timer1, &QTimer::timeout, this, &TForm_jeu6::Timer1Timer);
+  connect(Timer1, &Minuteur::timeout, this, &TForm_jeu6::Timer1Timer);
+  // A step of the match that fails ends the match, not the program.
+  connect(&sequences_, &Sequences::echec, this, [this] {
+    Arreter_partie();
+    close();
+  });
   Wave_jaune = std::make_unique<TWave>(QStringLiteral(":/assets/wave_jaune.wav"));
   Wave_rouge = std::make_unique<TWave>(QStringLiteral(":/assets/wave_rouge.wav"));
 
@@ -231,7 +237,9 @@ bool TForm_jeu6::Preparer_pioche() {
   // cannot start a match (the settings window never writes them).
   const int lettres = Reglages_partie.Nombre_lettres;
   if (lettres < 6 || lettres > 8 || Reglages_partie.Intervalle <= 0) return false;
-  Timer1->setInterval(Horloge::reel(Reglages_partie.Intervalle));
+  // The shortest interval the settings window offers is also the shortest
+  // the board takes: a try then lasts longer than any blink of the answer.
+  Timer1->setInterval(std::max(Intervalle_minimal, Reglages_partie.Intervalle));
   Construire_tables(lettres);
   // A damaged `perso` costs this match its personal words, not the match.
   Mots_perso_jeu perso;

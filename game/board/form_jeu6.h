@@ -8,7 +8,6 @@
 // state, never the other way round.
 
 #include <QString>
-#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -21,6 +20,7 @@
 #include "platform/controles.h"
 #include "platform/formes.h"
 #include "platform/harmfade.h"
+#include "platform/minuteur.h"
 #include "platform/sequence.h"
 #include "platform/wave.h"
 #include "words/reglages.h"
@@ -72,7 +72,7 @@ public:
   Etiquette* Image2_triste = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
   QProgressBar* ProgressBar2 = nullptr;
-  QTimer* Timer1 = nullptr;
+  Minuteur* Timer1 = nullptr;  // the try timer, on the game clock
   std::unique_ptr<TWave> Wave_jaune;
   std::unique_ptr<TWave> Wave_rouge;
 
@@ -124,7 +124,7 @@ public:
   static const QColor Couleur_saisie;   // entry cell while typing
 
 signals:
-  void partie_finie();   // the end-of-match picture is whole
+  void partie_finie();   // the match is won: its end picture is whole, once a match
   void essai_evalue();   // a try was evaluated and its turn is over
 
 protected:

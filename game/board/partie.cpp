@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -170,7 +171,11 @@ Sequence TForm_jeu6::Evaluer_essai() {
   Regles::Vider_saisie(etat_);
   Afficher_joueurs();
   Regles::Ouvrir_saisie(etat_);
-  emit essai_evalue();
+  // Last of all, and each only while the board stands: a handler may close
+  // or destroy it.
+  const QPointer<TForm_jeu6> moi(this);
+  if (etat_.Partie_finie) emit partie_finie();
+  if (moi) emit essai_evalue();
 }
 
 Sequence TForm_jeu6::Ecrire_essai(int ligne) {
@@ -284,7 +289,6 @@ Sequence TForm_jeu6::Fin_partie() {
   Panel_jeu7->hide();
   Panel_jeu8->hide();
   Panel5->hide();
-  emit partie_finie();
 }
 
 bool TForm_jeu6::Tic_du_joueur() {
@@ -305,6 +309,14 @@ Sequence TForm_jeu6::Tic() {
 void TForm_jeu6::Timer1Timer() {
   // Before the first match no tick counts.
   if (etat_.Mot_cherche.empty()) return;
+  // No tick starts a flow while one runs (the timer goes on during the blink
+  // of a row whole by pre-filling): the bar moves, but the try ends only on
+  // a tick of its own.
+  if (sequences_.En_cours() > 0) {
+    Regles::Compter_tic_retenu(etat_);
+    dessiner_barres();
+    return;
+  }
   sequences_.Lancer(Tic());
 }
 

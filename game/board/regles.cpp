@@ -172,4 +172,9 @@ bool Compter_tic(Etat_partie& e) {
   return true;
 }
 
+void Compter_tic_retenu(Etat_partie& e) {
+  int& tics = e.Tics(e.Nombre_joueurs == 2 ? e.Joueur_courant : 1);
+  if (tics + 1 < Tics_par_essai) ++tics;
+}
+
 }  // namespace Regles

@@ -98,18 +98,19 @@ private slots:
     QFETCH(QColor, nom1);
     QFETCH(bool, panneau2);
     Banc banc(2);
+    Horloge::figer();
+    const auto liberer = qScopeGuard([] { Horloge::liberer(); });
     banc.jeu->show();
     auto& j = *banc.jeu;
     // Player 1's try runs out: player 2's turn.
-    j.Timer1->stop();
-    while (j.Etat().Joueur_courant == 1) QMetaObject::invokeMethod(&j, "Timer1Timer");
+    Horloge::avancer(Tics_par_essai * 300);
+    QCOMPARE(j.Etat().Joueur_courant, 2);
     QVERIFY(j.ProgressBar2->isVisible());
     // Then a match for these players, after one that stood on player 2's turn.
     j.close();
     j.Donner_joueurs(joueurs, QStringLiteral("NOM #1"), QStringLiteral("NOM #2"));
     j.show();
-    j.Timer1->stop();
-    while (j.Etat().Joueur_courant != courant) QMetaObject::invokeMethod(&j, "Timer1Timer");
+    while (j.Etat().Joueur_courant != courant) Horloge::avancer(300);
     QCOMPARE(j.ProgressBar1->isVisible(), barre1);
     QCOMPARE(j.ProgressBar2->isVisible(), barre2 && panneau2);
     QCOMPARE(j.Image1_rire->isVisible(), rire1);
