@@ -6,7 +6,7 @@
 #include <QWidget>
 
 // Makes w a tool window: small caption, no title-bar buttons, on top of the
-// others. Its outer frame is placed at place, as the old toolkit placed a
+// others. place is where its outer frame goes, the top-left corner of the
 // window, and its client area has the given size. The place is one on the
 // game's 800 x 600 screen: on a larger monitor (the one under the pointer)
 // that screen stands centred in what the panels leave free (Place_outil).

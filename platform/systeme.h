@@ -12,7 +12,7 @@
 namespace Systeme {
 QSize Taille_ecran();
 
-// Counted like the old pointer calls: one hide and one later show leave the
+// Counted, so that calls pair up: one hide and one later show leave the
 // pointer as it was.
 void Masquer_pointeur();
 void Afficher_pointeur();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board's screen: cell tables found by name for each length, the player
-// panels for one and two players, lamps, and the mended match starts that
-// would otherwise address cells that do not exist or draw from nothing.
+// panels for one and two players, lamps, and the match starts that are
+// refused because they would address cells that do not exist or draw from
+// nothing.
 #include "banc_jeu.h"
 
 class TestJeu6 : public QObject {
@@ -335,7 +336,7 @@ private slots:
     QTRY_VERIFY(pauses >= 0);
     QCOMPARE(pauses, 0);
     QCOMPARE(banc.boites, QStringList{"Il n'y a aucun mot!!"});
-    QCOMPARE(banc.jeu->Taille_pioche, 0);
+    QCOMPARE(banc.jeu->Taille_pioche(), 0);
   }
 
   // Personal words with accents or small letters are played as typed.
