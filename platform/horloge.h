@@ -31,7 +31,8 @@ void liberer();
 // alarm set while another rings goes through the loop before it rings, even
 // when it is due already. While the clock stands still, avancer() brings
 // every alarm it passes due, in the order of their times and each at its own
-// time. An exception thrown by quand_venu is logged and goes no further.
+// time; before one set in that stretch it hands out the events posted so
+// far, as the loop would between the two. An exception thrown by quand_venu is logged and goes no further.
 // Returns a number for annuler(), never 0.
 uint64_t programmer(double echeance, std::function<void()> quand_venu);
 // The alarm will not ring; a number already rung or unknown is ignored.
