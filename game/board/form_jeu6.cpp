@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/board/form_jeu6.h"
 
+#include "game/board/gabarits_jeu6.h"
 #include "game/fenetres.h"
 #include "game/windows/form_aide.h"
 #include "platform/boites.h"
@@ -24,31 +25,6 @@ namespace {
 using namespace Couleurs;
 const QColor Bleu_grille(0x00, 0x40, 0x80);
 const QColor Texte_fenetre(0x00, 0x00, 0x00);
-
-// Cells of the three grids and entry rows: names, places and sizes.
-struct Gabarit {
-  const char* prefixe;  // "Panel" + row "_" column, or with the grid's own prefix
-  int cote, gauche, pas_x, haut, pas_y, hauteur_lettre;
-  const char* prefixe_saisie;
-  int largeur_saisie, pas_saisie;
-};
-const Gabarit Gabarits[3] = {
-    {"Panel", 70, 8, 72, 8, 80, 64, "Panel_rep", 70, 72},
-    {"Panel8_", 55, 16, 59, 16, 64, 64, "Panel2_rep", 60, 64},
-    {"Panel9_", 45, 24, 51, 16, 56, 53, "Panel3_rep", 55, 56},
-};
-
-QString nom_case(int lettres, int r, int c) {
-  return QStringLiteral("%1%2_%3").arg(QLatin1String(Gabarits[lettres - 6].prefixe)).arg(r).arg(c);
-}
-QString nom_saisie(int lettres, int c) {
-  return QStringLiteral("%1%2").arg(QLatin1String(Gabarits[lettres - 6].prefixe_saisie)).arg(c);
-}
-QString nom_lampe(int joueur, int i) {
-  // Player 1's third lamp is named with a capital J, unlike the others.
-  if (joueur == 1 && i == 3) return QStringLiteral("P3_Joueur1");
-  return QStringLiteral("P%1_joueur%2").arg(i).arg(joueur);
-}
 
 QPushButton* bouton(QWidget* parent, const char* nom, QRect geo, const QString& texte, const QString& glyphe) {
   auto* b = new QPushButton(texte, parent);
@@ -115,7 +91,7 @@ void TForm_jeu6::construire_ecran() {
   Etiquette* grilles[3] = {Panel_jeu6, Panel_jeu7, Panel_jeu8};
   Etiquette* saisies[3] = {Panel2, Panel13, Panel1};
   for (int lettres = 6; lettres <= 8; ++lettres) {
-    const Gabarit& g = Gabarits[lettres - 6];
+    const Gabarit& g = Gabarit_de(lettres);
     const QFont lettre = Arial(g.hauteur_lettre);
     for (int r = 1; r < lettres; ++r)
       for (int c = 1; c <= lettres; ++c)
