@@ -122,6 +122,10 @@ double facteur() { return facteur_courant; }
 
 void figer() {
   temps().rebaser();
+  // Stopped on a whole millisecond, and moved by whole ones: every time it
+  // shows then is a whole number, so a deadline reached in one move or in
+  // many is reached alike, with no rounding between the two.
+  temps().base_jeu = std::ceil(temps().base_jeu);
   fige = true;
   armer();
 }

@@ -16,8 +16,8 @@ int64_t maintenant();
 // Test hook: durations are divided by facteur (1 = real time).
 void accelerer(double facteur);
 double facteur();
-// Test hook: the game time stands still and moves only by avancer();
-// liberer() lets it run on from where it stands.
+// Test hook: the game time stands still, on the next whole millisecond, and
+// moves only by avancer(); liberer() lets it run on from where it stands.
 void figer();
 void avancer(int64_t ms);
 // Test hook: the frozen clock moves on by ms while the main loop is held, as
