@@ -102,13 +102,21 @@ protected:
 bool Pioche(TForm_jeu6& jeu, const QString& dossier) {
   Ecrire_data(dossier, 300);
   bool tenu = true;
-  Serie s = Mesurer(Tours, [&] {
-    if (!jeu.Preparer_pioche()) qFatal("Preparer_pioche refused the settings");
-  });
-  std::printf("pool: %d words (6 letters, level 3, with the personal words)\n", jeu.Taille_pioche);
-  tenu &= Ligne_serie("Preparer_pioche, full table + 10000 perso", s, But_pioche_ms);
-
+  // What a match start does for its pool: the settings, the personal words
+  // and the pool built from them.
   std::vector<std::string> pioche;
+  int taille = 0;
+  Serie s = Mesurer(Tours, [&] {
+    Lire_reglages();
+    const Mots_perso_jeu mots = Charger_perso();
+    taille = Construire_pioche(Image_reglages, Table_mots, mots, &pioche);
+  });
+  std::printf("pool: %d words (6 letters, level 3, with the personal words)\n", taille);
+  tenu &= Ligne_serie("the pool of a match start, full table + 10000 perso", s, But_pioche_ms);
+  jeu.close();
+  jeu.show();
+  if (jeu.Taille_pioche() != taille) qFatal("the board's pool differs: %d", jeu.Taille_pioche());
+
   Mots_perso_jeu perso;
   s = Mesurer(Tours, [&] { perso = Charger_perso(); });
   tenu &= Ligne_serie("  its part Charger_perso (10000 words)", s, But_pioche_ms);
@@ -152,7 +160,7 @@ bool Touche_dessinee(TForm_jeu6& jeu, const QString& dossier) {
 bool Cpu_essai(TForm_jeu6& jeu, const QString& dossier) {
   Nouvelle_partie(jeu, dossier, 50);
   int tics = 0;
-  auto lien = QObject::connect(jeu.Timer1, &QTimer::timeout, [&] { ++tics; });
+  auto lien = QObject::connect(jeu.Timer1, &Minuteur::timeout, [&] { ++tics; });
   Mesure_cpu m;
   Boucler(Duree_cpu_ms);
   const double p = m.pourcentage();
@@ -201,7 +209,7 @@ bool Cent_tics(TForm_jeu6& jeu, const QString& dossier) {
     int tics = 0;
     double fin = 0;
     QEventLoop boucle;
-    auto lien = QObject::connect(jeu.Timer1, &QTimer::timeout, [&] {
+    auto lien = QObject::connect(jeu.Timer1, &Minuteur::timeout, [&] {
       if (++tics == 100) {
         fin = Mur_ms();
         boucle.quit();

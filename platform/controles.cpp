@@ -103,7 +103,7 @@ QFont Police(const char* famille, int hauteur_px, bool gras, bool souligne) {
   QString nom = QString::fromLatin1(famille);
   if (nom == QLatin1String("Arial")) nom = famille_arial;
   // The bundled small window font exists in its one size only, plain; other
-  // sizes and bold take the Arial stand-in, as the old system did. So does a
+  // sizes and bold take the Arial stand-in, which scales cleanly. So does a
   // screen drawn larger (a scale factor above 1), where its pixels would be
   // another size too.
   else if (nom == QLatin1String("MS Sans Serif")) {

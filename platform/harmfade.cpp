@@ -8,6 +8,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <random>
 
@@ -65,11 +66,24 @@ void THarmFade::montrer() {
   if (isVisible()) repaint();
 }
 
+namespace {
+// The frame (counted from 0) that should be on screen now, for frames
+// ms_par_image apart from debut; never before `apres`. After a stall the
+// late sequence shows that frame at once instead of racing through the
+// frames it missed.
+int image_due(double debut, int ms_par_image, int apres) {
+  const double ecoule = Horloge::maintenant_exact() - debut;
+  const int due = ms_par_image > 0 ? static_cast<int>(std::floor(ecoule / ms_par_image)) : apres;
+  return std::max(apres, due);
+}
+}  // namespace
+
 Sequence THarmFade::fondre(QImage depuis, QImage vers) {
+  ++operations_;
   const int etapes = std::max(0, BlendRate) + 1;
   etapes_ = etapes;
   const double debut = Horloge::maintenant_exact();
-  for (int k = 0; k < etapes; ++k) {
+  for (int k = 0; k < etapes;) {
     if (k == etapes - 1) {
       // The last step is the target itself, not a near-copy rounded off.
       affiche_ = vers;
@@ -82,6 +96,8 @@ Sequence THarmFade::fondre(QImage depuis, QImage vers) {
     montrer();
     // Deadlines from the start keep the total from drifting with slow steps.
     co_await Pause::Jusqua(debut + double(k + 1) * MsecPerFrame);
+    if (k == etapes - 1) break;
+    k = std::min(etapes - 1, image_due(debut, MsecPerFrame, k + 1));
   }
 }
 
@@ -90,6 +106,7 @@ Sequence THarmFade::BlendForward() { return fondre(etat(PicFrom, ColorFrom), eta
 Sequence THarmFade::BlendBack() { return fondre(etat(PicTo, ColorTo), etat(PicFrom, ColorFrom)); }
 
 Sequence THarmFade::Dissolve() {
+  ++operations_;
   const QImage vers = etat(PicTo, ColorTo);
   affiche_ = etat(QPixmap(), ColorFrom);
   const int largeur = affiche_.width();
@@ -104,17 +121,22 @@ Sequence THarmFade::Dissolve() {
   pixels_par_image_.clear();
   const double debut = Horloge::maintenant_exact();
   int fait = 0;
+  int images = 0;  // frames whose time has come, shown or skipped
+  int dues = 1;
   while (fait < total) {
-    const int n = std::min(par_image, total - fait);
+    // A late frame shows every pixel of the frames it missed as well.
+    const int n = std::min(par_image * (dues - images), total - fait);
     for (int i = fait; i < fait + n; ++i) {
       const int x = ordre[i] % largeur;
       const int y = ordre[i] / largeur;
       reinterpret_cast<QRgb*>(affiche_.scanLine(y))[x] = reinterpret_cast<const QRgb*>(vers.constScanLine(y))[x];
     }
     fait += n;
+    images = dues;
     pixels_par_image_.push_back(n);
     montrer();
-    co_await Pause::Jusqua(debut + double(pixels_par_image_.size()) * MsecPerFrame);
+    co_await Pause::Jusqua(debut + double(images) * MsecPerFrame);
+    dues = image_due(debut, MsecPerFrame, images) + 1;
   }
   etapes_ = static_cast<int>(pixels_par_image_.size());
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture area that fades between a "from" state and a "to" state (each a
-// picture or a plain colour), and can dissolve a picture in over black. Every
-// operation blocks its caller and paints each step on screen at once.
+// picture or a plain colour), and can dissolve a picture in over black. Each
+// operation is a sequence on the game clock that its caller awaits; each
+// step is painted on screen as it is made, and a step that comes late shows
+// the frame due by then.
 
 #include <QColor>
 #include <QImage>
@@ -40,6 +42,8 @@ public:
   // Pixels that each frame of the last dissolve revealed (tests read it).
   const std::vector<int>& Pixels_par_image() const { return pixels_par_image_; }
   int Etapes_derniere_operation() const { return etapes_; }
+  // Operations begun since the area was made (tests read it).
+  int Operations() const { return operations_; }
 
 protected:
   void paintEvent(QPaintEvent*) override;
@@ -55,4 +59,5 @@ private:
   mutable QImage repos_;    // the "from" state handed out before any operation
   std::vector<int> pixels_par_image_;
   int etapes_ = 0;
+  int operations_ = 0;
 };

@@ -2,12 +2,14 @@
 #include "platform/horloge.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <map>
 #include <utility>
 
@@ -69,19 +71,34 @@ void armer() {
   else a.minuteur->start(static_cast<int>(std::ceil(reste / facteur_courant)));
 }
 
-// Rings the first alarm if its time has come. False when none was due.
-bool sonner_premiere(double maintenant) {
+// Rings the first alarm if its time has come and it was set no later than
+// alarm number `jusqua`. False when none was rung.
+bool sonner_premiere(double maintenant, uint64_t jusqua) {
   Alarmes& a = alarmes();
-  if (a.a_venir.empty() || a.a_venir.begin()->first.first > maintenant) return false;
+  if (a.a_venir.empty()) return false;
+  const auto& [quand, numero] = a.a_venir.begin()->first;
+  if (quand > maintenant || numero > jusqua) return false;
   auto f = std::move(a.a_venir.begin()->second);
   a.a_venir.erase(a.a_venir.begin());
-  f();
+  // What an alarm does is its own business: a failure there stops neither
+  // the clock nor the other alarms.
+  try {
+    f();
+  } catch (const std::exception& e) {
+    qWarning("Horloge: an alarm failed: %s", e.what());
+  } catch (...) {
+    qWarning("Horloge: an alarm failed");
+  }
   return true;
 }
 
 void sonner_les_echues() {
-  // One at a time: a rung alarm may set or cancel others.
-  while (sonner_premiere(temps().jeu_ms())) {
+  // Only the alarms that were set before this round: one set by a step rung
+  // here (a pause of 0, or a deadline passed during a stall) rings from the
+  // next round, after the loop has painted and handled what waits. In time
+  // order: a newer alarm due first holds the older ones back with it.
+  const uint64_t jusqua = alarmes().dernier;
+  while (sonner_premiere(temps().jeu_ms(), jusqua)) {
   }
   armer();
 }
@@ -105,6 +122,10 @@ double facteur() { return facteur_courant; }
 
 void figer() {
   temps().rebaser();
+  // Stopped on a whole millisecond, and moved by whole ones: every time it
+  // shows then is a whole number, so a deadline reached in one move or in
+  // many is reached alike, with no rounding between the two.
+  temps().base_jeu = std::ceil(temps().base_jeu);
   fige = true;
   armer();
 }
@@ -114,12 +135,27 @@ void avancer(int64_t ms) {
   const double cible = temps().base_jeu + static_cast<double>(ms);
   // Each alarm rings at its own time, and what it sets within the stretch
   // rings too, as the running clock would have done.
+  // An alarm set by one rung in the stretch waits until the events posted
+  // meanwhile have been handled, as the loop would handle them between the
+  // two.
   Alarmes& a = alarmes();
+  uint64_t jusqua = a.dernier;
   while (!a.a_venir.empty() && a.a_venir.begin()->first.first <= cible) {
+    if (a.a_venir.begin()->first.second > jusqua) {
+      if (QCoreApplication::instance()) QCoreApplication::sendPostedEvents();
+      jusqua = a.dernier;
+      continue;
+    }
     temps().base_jeu = std::max(temps().base_jeu, a.a_venir.begin()->first.first);
-    sonner_premiere(temps().base_jeu);
+    sonner_premiere(temps().base_jeu, jusqua);
   }
   temps().base_jeu = cible;
+  armer();
+}
+
+void bloquer(int64_t ms) {
+  if (!fige || ms <= 0) return;
+  temps().base_jeu += static_cast<double>(ms);
   armer();
 }
 

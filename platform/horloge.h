@@ -16,17 +16,24 @@ int64_t maintenant();
 // Test hook: durations are divided by facteur (1 = real time).
 void accelerer(double facteur);
 double facteur();
-// Test hook: the game time stands still and moves only by avancer();
-// liberer() lets it run on from where it stands.
+// Test hook: the game time stands still, on the next whole millisecond, and
+// moves only by avancer(); liberer() lets it run on from where it stands.
 void figer();
 void avancer(int64_t ms);
+// Test hook: the frozen clock moves on by ms while the main loop is held, as
+// in a stall of the machine: nothing rings in the stretch, and the alarms
+// that fell due ring late, from the loop.
+void bloquer(int64_t ms);
 void liberer();
 
 // Calls quand_venu once, from the main loop, when the game time reaches
-// echeance (game milliseconds, as maintenant() counts them, but exact). While
-// the clock stands still, avancer() brings every alarm it passes due, in the
-// order of their times and each at its own time. Returns a number for
-// annuler(), never 0.
+// echeance (game milliseconds, as maintenant() counts them, but exact). An
+// alarm set while another rings goes through the loop before it rings, even
+// when it is due already. While the clock stands still, avancer() brings
+// every alarm it passes due, in the order of their times and each at its own
+// time; before one set in that stretch it hands out the events posted so
+// far, as the loop would between the two. An exception thrown by quand_venu is logged and goes no further.
+// Returns a number for annuler(), never 0.
 uint64_t programmer(double echeance, std::function<void()> quand_venu);
 // The alarm will not ring; a number already rung or unknown is ignored.
 void annuler(uint64_t alarme);

@@ -3,9 +3,38 @@
 
 #include "platform/horloge.h"
 
+#include <QPointer>
+
 #include <algorithm>
 
 using sequence_detail::Racine;
+
+namespace {
+// Roots whose owner was destroyed while their code ran: they go as soon as
+// that code stops.
+std::vector<std::unique_ptr<Racine>>& orphelines() {
+  static std::vector<std::unique_ptr<Racine>> o;
+  return o;
+}
+
+uint64_t dernier_numero = 0;
+
+QString texte_erreur(std::exception_ptr erreur) {
+  try {
+    std::rethrow_exception(erreur);
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  } catch (...) {
+    return QStringLiteral("unknown exception");
+  }
+}
+}  // namespace
+
+std::coroutine_handle<> Sequence::promise_type::Fin::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+  const promise_type& p = h.promise();
+  if (!p.suite || (p.racine && p.racine->coupee)) return std::noop_coroutine();
+  return p.suite;
+}
 
 Sequence& Sequence::operator=(Sequence&& autre) noexcept {
   if (this != &autre) {
@@ -41,7 +70,7 @@ void Pause::await_suspend(Sequence::Poignee h) {
   Racine* r = h.promise().racine;
   alarme_ = Horloge::programmer(echeance_, [this, r, h] {
     alarme_ = 0;
-    r->proprietaire->reprendre(r, h);
+    Sequences::reprendre(r, h);
   });
 }
 
@@ -56,12 +85,25 @@ void Reveil::await_suspend(Sequence::Poignee h) {
 
 Sequences::Sequences(QObject* parent) : QObject(parent) {}
 
-Sequences::~Sequences() { Couper(); }
+Sequences::~Sequences() {
+  // A root whose code runs now cannot go under its own feet: it is handed
+  // over and goes when that code stops.
+  std::list<std::unique_ptr<Racine>> toutes = std::move(racines_);
+  racines_.clear();
+  for (auto& r : toutes)
+    if (r->active) {
+      r->coupee = true;
+      r->proprietaire = nullptr;
+      r->reveil = {};
+      orphelines().push_back(std::move(r));
+    }
+}
 
 void Sequences::Lancer(Sequence s) {
   if (s.finie()) return;
   auto r = std::make_unique<Racine>();
   r->proprietaire = this;
+  r->numero = ++dernier_numero;
   r->tache = std::move(s);
   r->tache.h_.promise().racine = r.get();
   Racine* brut = r.get();
@@ -73,20 +115,29 @@ void Sequences::reprendre(Racine* r, std::coroutine_handle<> h) {
   r->active = true;
   h.resume();
   r->active = false;
-  if (r->coupee || r->tache.finie()) {
-    std::exception_ptr erreur = r->coupee ? nullptr : r->tache.h_.promise().erreur;
-    retirer(r);
-    if (erreur) std::rethrow_exception(erreur);
-  }
+  if (r->coupee || r->tache.finie()) finir(r);
 }
 
-void Sequences::retirer(Racine* r) {
-  auto it = std::find_if(racines_.begin(), racines_.end(), [r](const auto& p) { return p.get() == r; });
-  if (it == racines_.end()) return;
-  // Taken out of the list first: destroying the frames may cancel alarms,
-  // but never reaches back into this list.
-  std::unique_ptr<Racine> fin = std::move(*it);
-  racines_.erase(it);
+void Sequences::finir(Racine* r) {
+  const std::exception_ptr erreur = r->coupee ? nullptr : r->tache.h_.promise().erreur;
+  QPointer<Sequences> proprietaire = r->proprietaire;
+  auto& liste_orphelines = orphelines();
+  std::unique_ptr<Racine> fin;
+  auto prendre = [&](auto& liste) {
+    auto it = std::find_if(liste.begin(), liste.end(), [r](const auto& p) { return p.get() == r; });
+    if (it == liste.end()) return;
+    fin = std::move(*it);
+    liste.erase(it);
+  };
+  // Taken out of its list first: destroying the frames may cancel alarms,
+  // but never reaches back into the list.
+  if (r->proprietaire) prendre(r->proprietaire->racines_);
+  else prendre(liste_orphelines);
+  fin.reset();
+  if (!erreur) return;
+  const QString quoi = texte_erreur(erreur);
+  qWarning("Sequences: a step failed and its sequence ended: %s", qPrintable(quoi));
+  if (proprietaire) emit proprietaire->echec(quoi);
 }
 
 void Sequences::Couper() {
@@ -108,13 +159,20 @@ void Sequences::Reveiller() {
   QMetaObject::invokeMethod(
       this,
       [this] {
-        std::vector<std::pair<Racine*, std::coroutine_handle<>>> a_reveiller;
+        // By number: a root that ended meanwhile is not found again, even
+        // if a new one took its place in memory.
+        std::vector<uint64_t> a_reveiller;
         for (auto& r : racines_)
-          if (r->reveil) a_reveiller.emplace_back(r.get(), std::exchange(r->reveil, {}));
-        for (auto& [r, h] : a_reveiller)
-          // One that woke may have cut the others meanwhile.
-          if (std::any_of(racines_.begin(), racines_.end(), [r = r](const auto& p) { return p.get() == r; }))
-            reprendre(r, h);
+          if (r->reveil) a_reveiller.push_back(r->numero);
+        QPointer<Sequences> moi(this);
+        for (uint64_t numero : a_reveiller) {
+          if (!moi) return;  // a step destroyed the owner
+          auto it = std::find_if(racines_.begin(), racines_.end(),
+                                 [numero](const auto& p) { return p->numero == numero; });
+          if (it == racines_.end() || !(*it)->reveil) continue;
+          Racine* r = it->get();
+          reprendre(r, std::exchange(r->reveil, {}));
+        }
       },
       Qt::QueuedConnection);
 }

@@ -8,7 +8,10 @@
 //
 // A sequence belongs to the Sequences object that launched it. Couper() ends
 // every one of them at once: a waiting sequence is destroyed where it stands,
-// its locals with it, and no step after its pause ever runs.
+// its locals with it, and no step after its pause ever runs. A step that
+// throws ends its own sequence: the owner logs it and says so by echec().
+// The owner may be cut or destroyed from inside a step: the running
+// sequence ends at its next wait, or when the sequence it runs ends.
 
 #include <QObject>
 
@@ -40,9 +43,8 @@ public:
     std::suspend_always initial_suspend() noexcept { return {}; }
     struct Fin {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
-        return h.promise().suite ? h.promise().suite : std::noop_coroutine();
-      }
+      // Back to the awaiting sequence, unless the launch was cut meanwhile.
+      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
       void await_resume() noexcept {}
     };
     Fin final_suspend() noexcept { return {}; }
@@ -112,6 +114,8 @@ class Sequences : public QObject {
   Q_OBJECT
 public:
   explicit Sequences(QObject* parent = nullptr);
+  // Ends every sequence; one whose step is running now (it destroys its own
+  // owner) ends when that step next waits.
   ~Sequences() override;
 
   // Starts the sequence now; it runs until its first wait, and the main
@@ -126,18 +130,26 @@ public:
   // Sequences launched and not yet over.
   int En_cours() const { return static_cast<int>(racines_.size()); }
 
+signals:
+  // A step threw: its sequence is over, the others go on.
+  void echec(const QString& quoi);
+
 private:
   friend class Pause;
   friend class Reveil;
-  void reprendre(sequence_detail::Racine* r, std::coroutine_handle<> h);
-  void retirer(sequence_detail::Racine* r);
+  // Runs a root's code from h to its next wait; the root may be cut, its
+  // owner destroyed meanwhile.
+  static void reprendre(sequence_detail::Racine* r, std::coroutine_handle<> h);
+  // The root's own code has stopped for good: it leaves its owner's list.
+  static void finir(sequence_detail::Racine* r);
 
   std::list<std::unique_ptr<sequence_detail::Racine>> racines_;
 };
 
 namespace sequence_detail {
 struct Racine {
-  Sequences* proprietaire = nullptr;
+  Sequences* proprietaire = nullptr;  // null once the owner is gone
+  uint64_t numero = 0;    // never given twice, unlike the address
   bool active = false;    // its code is running now
   bool coupee = false;    // cut while running: ends when it next waits
   std::coroutine_handle<> reveil;  // waiting in a Reveil

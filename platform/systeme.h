@@ -17,7 +17,7 @@ QSize Taille_ecran();
 // The monitor the stage stands on, in the pixels the program draws in.
 QSize Taille_moniteur();
 
-// Counted like the old pointer calls: one hide and one later show leave the
+// Counted, so that calls pair up: one hide and one later show leave the
 // pointer as it was.
 void Masquer_pointeur();
 void Afficher_pointeur();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/perso.h"
 
+#include "words/capitales.h"
 #include "words/erreur_es.h"
 #include "words/fichier.h"
 
@@ -145,12 +146,6 @@ Lecture_perso lire(Source& s, std::size_t longueur_max, const Recevoir_ligne& re
     blanche = true;
   }
   return r;
-}
-
-bool en_capitales(std::string_view mot) {
-  for (char c : mot)
-    if (c < 'A' || c > 'Z') return false;
-  return true;
 }
 
 // The letters of a word, as code points: UTF-8 when the bytes are UTF-8
@@ -328,7 +323,7 @@ Lecture_perso Lire_fichier_perso(const std::string& chemin, std::size_t longueur
 std::string Mot_du_jeu(std::string_view ligne) {
   const std::string_view mot = sans_blancs_autour(ligne);
   // The words the editor writes are already the game's.
-  if (en_capitales(mot)) return std::string(mot);
+  if (En_capitales(mot)) return std::string(mot);
   std::string jeu;
   for (char32_t l : lettres_de(mot)) {
     std::string_view capitales = sans_accent(l);
@@ -339,7 +334,7 @@ std::string Mot_du_jeu(std::string_view ligne) {
 }
 
 std::string Texte_de_ligne(std::string_view ligne) {
-  if (en_capitales(ligne)) return std::string(ligne);
+  if (En_capitales(ligne)) return std::string(ligne);
   std::string texte;
   for (char32_t l : lettres_de(ligne)) en_utf8(texte, l);
   return texte;
@@ -377,7 +372,7 @@ void Listes_perso_t::vider() {
 }
 
 bool Entree_valide(std::string_view texte) {
-  return Listes_perso_t::longueur_valide(texte.size()) && en_capitales(texte);
+  return Listes_perso_t::longueur_valide(texte.size()) && En_capitales(texte);
 }
 
 namespace {

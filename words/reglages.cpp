@@ -50,8 +50,8 @@ Reglages Reglages_depuis_octets(const uint8_t* o) {
 }
 
 void Lire_reglages(Reglages& image, const std::string& chemin) {
-  // Opened for reading and writing, as the game always has: a file it could
-  // not write back is refused at the read already.
+  // Opened for reading and writing: a file the settings window could not
+  // write back is refused at the read already, not after the player's changes.
   Fichier fichier(chemin, O_RDWR);
   std::array<uint8_t, Taille_reglages> octets{};
   if (fichier.lire(reinterpret_cast<char*>(octets.data()), octets.size()) < octets.size())

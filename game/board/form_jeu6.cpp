@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/board/form_jeu6.h"
-#include "platform/couleurs.h"
 
-#include "game/board/pioche.h"
-#include "game/board/regles.h"
+#include "game/board/gabarits_jeu6.h"
+#include "game/fenetres.h"
+#include "game/windows/form_aide.h"
 #include "platform/boites.h"
-#include "platform/horloge.h"
+#include "platform/couleurs.h"
 #include "platform/systeme.h"
 #include "words/erreur_es.h"
-#include "words/perso.h"
-#include "words/reglages.h"
 
+#include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QProgressBar>
 #include <QPushButton>
-
-#include <chrono>
+#include <QScopeGuard>
 
 const QColor TForm_jeu6::Couleur_case{0x80, 0x80, 0xFF};
 const QColor TForm_jeu6::Couleur_jaune{0xDC, 0xD2, 0x23};
@@ -26,31 +25,6 @@ namespace {
 using namespace Couleurs;
 const QColor Bleu_grille(0x00, 0x40, 0x80);
 const QColor Texte_fenetre(0x00, 0x00, 0x00);
-
-// Cells of the three grids and entry rows: names, places and sizes.
-struct Gabarit {
-  const char* prefixe;  // "Panel" + row "_" column, or with the grid's own prefix
-  int cote, gauche, pas_x, haut, pas_y, hauteur_lettre;
-  const char* prefixe_saisie;
-  int largeur_saisie, pas_saisie;
-};
-const Gabarit Gabarits[3] = {
-    {"Panel", 70, 8, 72, 8, 80, 64, "Panel_rep", 70, 72},
-    {"Panel8_", 55, 16, 59, 16, 64, 64, "Panel2_rep", 60, 64},
-    {"Panel9_", 45, 24, 51, 16, 56, 53, "Panel3_rep", 55, 56},
-};
-
-QString nom_case(int lettres, int r, int c) {
-  return QStringLiteral("%1%2_%3").arg(QLatin1String(Gabarits[lettres - 6].prefixe)).arg(r).arg(c);
-}
-QString nom_saisie(int lettres, int c) {
-  return QStringLiteral("%1%2").arg(QLatin1String(Gabarits[lettres - 6].prefixe_saisie)).arg(c);
-}
-QString nom_lampe(int joueur, int i) {
-  // Player 1's third lamp has always been spelt with a capital J.
-  if (joueur == 1 && i == 3) return QStringLiteral("P3_Joueur1");
-  return QStringLiteral("P%1_joueur%2").arg(i).arg(joueur);
-}
 
 QPushButton* bouton(QWidget* parent, const char* nom, QRect geo, const QString& texte, const QString& glyphe) {
   auto* b = new QPushButton(texte, parent);
@@ -77,19 +51,19 @@ TForm_jeu6::TForm_jeu6(QWidget* parent) : Forme(parent) {
   En_plein_ecran();
   setFocusPolicy(Qt::StrongFocus);
   construire_ecran();
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setTimerType(Qt::PreciseTimer);
-  connect(Timer1, &QTimer::timeout, this, &TForm_jeu6::Timer1Timer);
   Wave_jaune = std::make_unique<TWave>(QStringLiteral(":/assets/wave_jaune.wav"));
   Wave_rouge = std::make_unique<TWave>(QStringLiteral(":/assets/wave_rouge.wav"));
 
-  // FormCreate: the program's folder, and a generator seeded from the clock.
+  // FormCreate: the program's folder, and the match, whose generator is
+  // seeded from the clock.
   Systeme::Aller_au_repertoire_programme();
-  hasard_.seed(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  partie_ = std::make_unique<Partie>(static_cast<Ecran_partie&>(*this));
+  Timer1 = partie_->Timer1;
+  connect(partie_.get(), &Partie::partie_finie, this, &TForm_jeu6::partie_finie);
+  connect(partie_.get(), &Partie::essai_evalue, this, &TForm_jeu6::essai_evalue);
 }
 
-TForm_jeu6::~TForm_jeu6() { Arreter_partie(); }
+TForm_jeu6::~TForm_jeu6() { partie_.reset(); }
 
 void TForm_jeu6::construire_ecran() {
   connect(this, &Forme::souris_bouge, this, &TForm_jeu6::effacer_legendes);
@@ -98,8 +72,8 @@ void TForm_jeu6::construire_ecran() {
   // Bottom to top, as they cover one another.
   Image2 = Image(this, "Image2", {104, 0, 601, 577}, QStringLiteral(":/assets/fond.jpg"));
   Label1 = Libelle(this, "Label1", {16, 56}, Noir, petite, {}, Noir);
-  // The window-text colour of the desktop the game was made on, whatever
-  // the desktop it runs on.
+  // Black window text, fixed here so that no desktop theme changes the
+  // board's look.
   Label2 = Libelle(this, "Label2", {16, 40}, Texte_fenetre, petite, {}, Noir);
   Panel4 = Panneau(this, "Panel4", {640, 68, 161, 341}, Noir, Noir, petite);
   Panel3 = Panneau(this, "Panel3", {8, 68, 161, 341}, Noir, Noir, petite);
@@ -117,7 +91,7 @@ void TForm_jeu6::construire_ecran() {
   Etiquette* grilles[3] = {Panel_jeu6, Panel_jeu7, Panel_jeu8};
   Etiquette* saisies[3] = {Panel2, Panel13, Panel1};
   for (int lettres = 6; lettres <= 8; ++lettres) {
-    const Gabarit& g = Gabarits[lettres - 6];
+    const Gabarit& g = Gabarit_de(lettres);
     const QFont lettre = Arial(g.hauteur_lettre);
     for (int r = 1; r < lettres; ++r)
       for (int c = 1; c <= lettres; ++c)
@@ -172,7 +146,7 @@ void TForm_jeu6::construire_ecran() {
                      static_cast<QWidget*>(Panel5), static_cast<QWidget*>(Panel_bravo)})
     w->hide();
   Image_aide->setEnabled(false);
-  Construire_tables(etat_.Nombre_lettres);
+  Preparer_grille(6);
 }
 
 void TForm_jeu6::construire_joueur(int j) {
@@ -208,7 +182,7 @@ void TForm_jeu6::construire_joueur(int j) {
   }
 }
 
-void TForm_jeu6::Construire_tables(int lettres) {
+void TForm_jeu6::Preparer_grille(int lettres) {
   // By name, never by the order in which the cells were made.
   const int n = (lettres >= 6 && lettres <= 8) ? lettres : 6;
   Etiquette* grilles[3] = {Panel_jeu6, Panel_jeu7, Panel_jeu8};
@@ -224,31 +198,8 @@ void TForm_jeu6::Construire_tables(int lettres) {
     for (int i = 1; i <= 10; ++i) Lampes[j][i] = findChild<Etiquette*>(nom_lampe(j, i));
 }
 
-bool TForm_jeu6::Preparer_pioche() {
-  Lire_reglages();
-  Reglages_partie = Image_reglages;
-  // A length the board has no grid for, or an interval no timer can run,
-  // cannot start a match (the settings window never writes them).
-  const int lettres = Reglages_partie.Nombre_lettres;
-  if (lettres < 6 || lettres > 8 || Reglages_partie.Intervalle <= 0) return false;
-  Timer1->setInterval(Horloge::reel(Reglages_partie.Intervalle));
-  Construire_tables(lettres);
-  // A damaged `perso` costs this match its personal words, not the match.
-  Mots_perso_jeu perso;
-  if (Avec_mots_perso(Reglages_partie)) {
-    try {
-      perso = Charger_perso();
-    } catch (const Erreur_es& e) {
-      Boite_erreur(this, e);
-    }
-  }
-  Taille_pioche = Construire_pioche(Reglages_partie, Table_mots, perso, &Pioche);
-  Label2->Legende(QString::number(Taille_pioche));
-  return true;
-}
-
 void TForm_jeu6::Eteindre_lampes() {
-  for (int j = 1; j <= etat_.Nombre_joueurs; ++j)
+  for (int j = 1; j <= Etat().Nombre_joueurs; ++j)
     for (int i = 1; i <= 10; ++i) {
       Lampes[j][i]->Couleur_fond(Noir);
       Lampes[j][i]->Legende({});
@@ -263,25 +214,17 @@ void TForm_jeu6::Afficher_score(int joueur, int n) {
   (joueur == 1 ? Panel_scorejoueur1 : Panel_scorejoueur2)->Legende(QString::number(n));
 }
 
-void TForm_jeu6::Montrer_reponse_en_saisie() {
-  Panel_jeu6->hide();
-  Panel_jeu7->hide();
-  Panel_jeu8->hide();
-  Panel5->show();
-  dessiner_saisie();
-}
-
-void TForm_jeu6::Afficher_joueurs() {
+void TForm_jeu6::Afficher_joueurs(const Etat_partie& e) {
   Panel5->hide();
   Image_quitter->setEnabled(true);
   Image_aide->setEnabled(false);
-  dessiner_saisie();
-  if (etat_.Nombre_joueurs == 2) {
-    Afficher_score(1, etat_.Score_joueur1);
-    Afficher_score(2, etat_.Score_joueur2);
+  Dessiner_saisie(e);
+  if (e.Nombre_joueurs == 2) {
+    Afficher_score(1, e.Score_joueur1);
+    Afficher_score(2, e.Score_joueur2);
     Panel_control2->show();
     Panel4->show();
-    const bool un = etat_.Joueur_courant == 1;
+    const bool un = e.Joueur_courant == 1;
     Label_joueur1->Couleur_texte(un ? Marine : Noir);
     Label_joueur2->Couleur_texte(un ? Noir : Marine);
     Panel_control1->Couleur_fond(un ? Couleur_saisie : Gris);
@@ -293,7 +236,7 @@ void TForm_jeu6::Afficher_joueurs() {
     Image2_rire->setVisible(!un);
     Image2_triste->setVisible(un);
   } else {
-    Afficher_score(1, etat_.Score_joueur1);
+    Afficher_score(1, e.Score_joueur1);
     Label_joueur1->Couleur_texte(Marine);
     ProgressBar1->show();
     Image1_rire->show();
@@ -304,8 +247,7 @@ void TForm_jeu6::Afficher_joueurs() {
   }
 }
 
-void TForm_jeu6::Montrer_grille() {
-  const int n = etat_.Nombre_lettres;
+void TForm_jeu6::Montrer_grille(int n) {
   Etiquette* grille = n == 6 ? Panel_jeu6 : n == 7 ? Panel_jeu7 : Panel_jeu8;
   Etiquette* saisie = n == 6 ? Panel2 : n == 7 ? Panel13 : Panel1;
   grille->show();
@@ -317,16 +259,14 @@ void TForm_jeu6::effacer_legendes() {
   Label_aide->Legende({});
 }
 
-void TForm_jeu6::jouer(const TWave& son) const {
-  if (Reglages_partie.Son == 1) son.Play();
-}
+void TForm_jeu6::Jouer(Son son) { (son == Son::Jaune ? Wave_jaune : Wave_rouge)->Play(); }
 
 namespace {
 QString legende(const Case_partie& k) { return k.Lettre ? QString(QChar(k.Lettre)) : QString(); }
 }  // namespace
 
-void TForm_jeu6::dessiner_case(int ligne, int colonne) {
-  const Case_partie& k = etat_.Lignes[ligne][colonne];
+void TForm_jeu6::Dessiner_case(const Etat_partie& e, int ligne, int colonne) {
+  const Case_partie& k = e.Lignes[ligne][colonne];
   Etiquette* cellule = Grille[ligne][colonne];
   cellule->Couleur_fond(k.Marque == Marque_place     ? Couleur_rouge
                         : k.Marque == Marque_ailleurs ? Couleur_jaune
@@ -334,25 +274,161 @@ void TForm_jeu6::dessiner_case(int ligne, int colonne) {
   cellule->Legende(legende(k));
 }
 
-void TForm_jeu6::dessiner_ligne(int ligne) {
-  for (int c = 1; c <= etat_.Nombre_lettres; ++c) dessiner_case(ligne, c);
+void TForm_jeu6::Dessiner_ligne(const Etat_partie& e, int ligne) {
+  for (int c = 1; c <= e.Nombre_lettres; ++c) Dessiner_case(e, ligne, c);
 }
 
-void TForm_jeu6::dessiner_grille() {
-  for (int r = 1; r <= etat_.Nombre_lignes; ++r) dessiner_ligne(r);
+void TForm_jeu6::Dessiner_grille(const Etat_partie& e) {
+  for (int r = 1; r <= e.Nombre_lignes; ++r) Dessiner_ligne(e, r);
 }
 
-void TForm_jeu6::dessiner_saisie(int colonne) {
-  const Case_partie& k = etat_.Saisie[colonne];
+void TForm_jeu6::dessiner_saisie(const Etat_partie& e, int colonne) {
+  const Case_partie& k = e.Saisie[colonne];
   Ligne_saisie[colonne]->Legende(legende(k));
   Ligne_saisie[colonne]->Couleur_fond(k.Marque == Marque_place ? Couleur_rouge : Couleur_saisie);
 }
 
-void TForm_jeu6::dessiner_saisie() {
-  for (int c = 1; c <= etat_.Nombre_lettres; ++c) dessiner_saisie(c);
+void TForm_jeu6::Dessiner_lettre_tapee(const Etat_partie& e, int colonne) {
+  dessiner_saisie(e, colonne);
+  Ligne_saisie[colonne]->repaint();
 }
 
-void TForm_jeu6::dessiner_barres() {
-  ProgressBar1->setValue(etat_.Tics_joueur1);
-  ProgressBar2->setValue(etat_.Tics_joueur2);
+void TForm_jeu6::Dessiner_saisie(const Etat_partie& e) {
+  for (int c = 1; c <= e.Nombre_lettres; ++c) dessiner_saisie(e, c);
 }
+
+void TForm_jeu6::Dessiner_barres(const Etat_partie& e) {
+  ProgressBar1->setValue(e.Tics_joueur1);
+  ProgressBar2->setValue(e.Tics_joueur2);
+}
+
+void TForm_jeu6::Cacher_jeu() {
+  for (QWidget* w : {static_cast<QWidget*>(Panel_jeu6), static_cast<QWidget*>(Panel_jeu7),
+                     static_cast<QWidget*>(Panel_jeu8), static_cast<QWidget*>(Panel_bravo),
+                     static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel13), static_cast<QWidget*>(Panel1),
+                     static_cast<QWidget*>(Panel5)})
+    w->hide();
+}
+
+void TForm_jeu6::Montrer_partie(const Etat_partie& e) {
+  Montrer_grille(e.Nombre_lettres);
+  Dessiner_grille(e);
+  Eteindre_lampes();
+  Afficher_score(1, 0);
+  Afficher_score(2, 0);
+  Dessiner_barres(e);
+}
+
+// No match can start: nothing is drawn, no timer runs, and the players are
+// back on the setup screen where the settings can be changed.
+void TForm_jeu6::Refuser_partie(const QString& message) {
+  Boite_message(this, message);
+  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void TForm_jeu6::Refuser_partie(const Erreur_es& erreur) {
+  Boite_erreur(this, erreur);
+  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void TForm_jeu6::Signaler(const Erreur_es& erreur) { Boite_erreur(this, erreur); }
+
+void TForm_jeu6::Montrer_taille_pioche(int taille) { Label2->Legende(QString::number(taille)); }
+
+void TForm_jeu6::Montrer_mot(const std::string& mot) {
+  Label1->Legende(QString::fromLatin1(mot.data(), int(mot.size())));
+}
+
+void TForm_jeu6::Couvrir_grille() { Panel5->show(); }
+
+void TForm_jeu6::Montrer_reponse(const Etat_partie& e, const QString& message) {
+  Panel_suivant->Legende(message);
+  Image_ok->show();
+  // The grid goes under the answer panel, and the answer stands in red in
+  // the entry row.
+  Panel_jeu6->hide();
+  Panel_jeu7->hide();
+  Panel_jeu8->hide();
+  Panel5->show();
+  Dessiner_saisie(e);
+  Image_quitter->setEnabled(false);
+  Image_aide->setEnabled(true);
+}
+
+void TForm_jeu6::Reprendre_grille(const Etat_partie& e) {
+  Dessiner_grille(e);
+  Image_quitter->setEnabled(true);
+  Panel5->hide();
+  Montrer_grille(e.Nombre_lettres);
+}
+
+Sequence TForm_jeu6::Montrer_fin() {
+  Panel_bravo->show();
+  Panel_bravo->raise();
+  {
+    // "Oui" and "Non" take no click until the picture is whole, also when
+    // the board closes meanwhile.
+    for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const auto cliquables = qScopeGuard([this] {
+      for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    });
+    // Each showing dissolves in from black.
+    co_await HarmFade1->Dissolve();
+  }
+  Panel_jeu6->hide();
+  Panel_jeu7->hide();
+  Panel_jeu8->hide();
+  Panel5->hide();
+}
+
+void TForm_jeu6::Abandonner() { close(); }
+
+void TForm_jeu6::showEvent(QShowEvent* e) {
+  Forme::showEvent(e);
+  // FormShow: a new match and its first word.
+  if (!e->spontaneous()) partie_->Commencer();
+}
+
+void TForm_jeu6::closeEvent(QCloseEvent* e) {
+  // FormClose: the timer stops, and so does everything the match had under way.
+  partie_->Arreter();
+  Forme::closeEvent(e);
+}
+
+void TForm_jeu6::Donner_joueurs(int nombre, const QString& nom1, const QString& nom2) {
+  partie_->Donner_joueurs(nombre, nom1, nom2);
+  Label_joueur1->Legende(nom1);
+  Label_joueur2->Legende(nom2);
+}
+
+void TForm_jeu6::Commencer(int nombre, const QString& nom1, const QString& nom2) {
+  Donner_joueurs(nombre, nom1, nom2);
+  Montrer();
+}
+
+void TForm_jeu6::FormKeyPress(QChar touche) { partie_->Taper(touche.unicode()); }
+
+void TForm_jeu6::keyPressEvent(QKeyEvent* e) {
+  // Every character key counts, backspace, return and space included: there
+  // is no correction, and a try holding anything but A to Z is refused.
+  // Delete, like the arrows and the function keys, types nothing.
+  const QString texte = e->key() == Qt::Key_Delete ? QString() : e->text();
+  if (texte.isEmpty()) {
+    Forme::keyPressEvent(e);
+    return;
+  }
+  e->accept();
+  for (QChar c : texte) FormKeyPress(c);
+}
+
+void TForm_jeu6::Image_okClick() { partie_->Ok(); }
+
+void TForm_jeu6::Image_aideClick() {
+  if (Form_aide) Form_aide->Montrer();
+}
+
+void TForm_jeu6::Image_quitterClick() { close(); }
+
+void TForm_jeu6::BitBtn1Click() { partie_->Commencer(); }
+
+void TForm_jeu6::BitBtn2Click() { close(); }

@@ -1,34 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game board: three grids (6, 7, 8 letters), their entry rows, a panel
-// for each player, the answer and end-of-match panels, and the match that is
-// played on them. The board owns where the match stands, its Etat_partie,
-// and changes it only through the rules of regles.h; it runs them in order,
-// as sequences with pauses between the steps, and draws the screen from that
-// state, never the other way round.
+// The game board's window: three grids (6, 7, 8 letters), their entry rows,
+// a panel for each player, the answer and end-of-match panels. It draws the
+// match that is played on it (partie.h) from the match's state, and hands
+// the match the player's keys and clicks; it decides nothing of the game.
 
 #include <QString>
-#include <QTimer>
 
 #include <array>
 #include <memory>
-#include <random>
-#include <string>
-#include <vector>
 
+#include "game/board/ecran_partie.h"
 #include "game/board/etat_partie.h"
-#include "game/board/regles.h"
+#include "game/board/partie.h"
 #include "platform/controles.h"
 #include "platform/formes.h"
 #include "platform/harmfade.h"
+#include "platform/minuteur.h"
 #include "platform/sequence.h"
 #include "platform/wave.h"
-#include "words/reglages.h"
 
 class QProgressBar;
 class QPushButton;
 
-class TForm_jeu6 : public Forme {
+class TForm_jeu6 : public Forme, private Ecran_partie {
   Q_OBJECT
 public:
   explicit TForm_jeu6(QWidget* parent = nullptr);
@@ -72,7 +67,7 @@ public:
   Etiquette* Image2_triste = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
   QProgressBar* ProgressBar2 = nullptr;
-  QTimer* Timer1 = nullptr;
+  Minuteur* Timer1 = nullptr;  // the try timer, on the game clock (the match runs it)
   std::unique_ptr<TWave> Wave_jaune;
   std::unique_ptr<TWave> Wave_rouge;
 
@@ -81,15 +76,8 @@ public:
   std::array<Etiquette*, 9> Ligne_saisie{};
   std::array<std::array<Etiquette*, 11>, 3> Lampes{};
 
-  // The settings of the current match, read from `data` at its start.
-  Reglages Reglages_partie;
-
-  // The pool: positions 1 .. Taille_pioche.
-  std::vector<std::string> Pioche;
-  int Taille_pioche = 0;
-
-  // Where the match stands, read-only: the rules change it.
-  const Etat_partie& Etat() const { return etat_; }
+  // Where the match stands, read-only: the match changes it.
+  const Etat_partie& Etat() const { return partie_->Etat(); }
 
   // The setup screen's players: their count (1 or 2) and names, which the
   // name labels show and the congratulation reads. Kept for every match
@@ -98,24 +86,21 @@ public:
   // Donner_joueurs, then the board comes up and a match starts.
   void Commencer(int nombre, const QString& nom1, const QString& nom2);
 
-  // Reads the settings and the personal words and builds the pool; false
-  // when the settings allow no match.
-  bool Preparer_pioche();
   // Turns the lamps of the match's players off.
   void Eteindre_lampes();
   // Lights lamps 1 .. n of a player (never turns one off) and shows n.
-  void Afficher_score(int joueur, int n);
-  // Draws whose turn it is, the scores, and the board ready for typing.
-  void Afficher_joueurs();
+  void Afficher_score(int joueur, int n) override;
 
-  // Ends the match at once: timer off, every running sequence ended.
-  void Arreter_partie();
-  // Sequences of the match still running (the tests watch them end).
-  int Sequences_en_cours() const { return sequences_.En_cours(); }
+  // Ends the match at once: timer off, every running step ended.
+  void Arreter_partie() { partie_->Arreter(); }
+  // Words in the pool of the current match.
+  int Taille_pioche() const { return partie_->Taille_pioche(); }
+  // Steps of the match still running (the tests watch them end).
+  int Sequences_en_cours() const { return partie_->Sequences_en_cours(); }
   // Test hook: a fixed seed makes the draws repeat.
-  void Semer(unsigned graine) { hasard_.seed(graine); }
+  void Semer(unsigned graine) { partie_->Semer(graine); }
   // Test hook: the player in turn scores n words at once, as by finding them.
-  void Compter_points(int n);
+  void Compter_points(int n) { partie_->Compter_points(n); }
 
   // The cell colours and what they mean.
   static const QColor Couleur_case;     // plain cell
@@ -124,7 +109,7 @@ public:
   static const QColor Couleur_saisie;   // entry cell while typing
 
 signals:
-  void partie_finie();   // the end-of-match picture is whole
+  void partie_finie();   // the match is won: its end picture is whole, once a match
   void essai_evalue();   // a try was evaluated and its turn is over
 
 protected:
@@ -134,7 +119,6 @@ protected:
 
 private slots:
   void FormKeyPress(QChar touche);
-  void Timer1Timer();
   void Image_okClick();
   void Image_aideClick();
   void Image_quitterClick();
@@ -142,43 +126,37 @@ private slots:
   void BitBtn2Click();
 
 private:
-  // The match, step by step (partie.cpp). Those that pause are sequences.
-  void FormShow();
-  bool Commencer_partie();
-  void Nouveau_mot();
-  void Ouvrir_ligne_courante();
-  Sequence Evaluer_essai();
-  Sequence Ligne_suivante(Regles::Fin_mot fin);
-  Sequence Decaler_et_montrer();
-  Sequence Mot_gagne();
-  Sequence Montrer_reponse(int ligne, std::string mot);
-  Sequence Fin_partie();
-  Sequence Ecrire_essai(int ligne);
-  Sequence Reveler_marques();
-  Sequence Tic();
-  bool Tic_du_joueur();
-
-  // The screen (form_jeu6.cpp).
+  // Building the screen.
   void construire_ecran();
   void construire_joueur(int joueur);
-  void Construire_tables(int lettres);
-  void Montrer_reponse_en_saisie();
-  void Montrer_grille();
   void effacer_legendes();
-  void jouer(const TWave& son) const;
 
-  // Drawing the match from its state (form_jeu6.cpp).
-  void dessiner_case(int ligne, int colonne);
-  void dessiner_ligne(int ligne);
-  void dessiner_grille();
-  void dessiner_saisie(int colonne);
-  void dessiner_saisie();
-  void dessiner_barres();
+  // What the match asks of the screen (ecran_partie.h).
+  void Cacher_jeu() override;
+  void Preparer_grille(int lettres) override;
+  void Montrer_partie(const Etat_partie& e) override;
+  void Refuser_partie(const QString& message) override;
+  void Refuser_partie(const Erreur_es& erreur) override;
+  void Signaler(const Erreur_es& erreur) override;
+  void Montrer_taille_pioche(int taille) override;
+  void Montrer_mot(const std::string& mot) override;
+  void Dessiner_case(const Etat_partie& e, int ligne, int colonne) override;
+  void Dessiner_ligne(const Etat_partie& e, int ligne) override;
+  void Dessiner_grille(const Etat_partie& e) override;
+  void Dessiner_lettre_tapee(const Etat_partie& e, int colonne) override;
+  void Dessiner_saisie(const Etat_partie& e) override;
+  void Dessiner_barres(const Etat_partie& e) override;
+  void Afficher_joueurs(const Etat_partie& e) override;
+  void Jouer(Son son) override;
+  void Couvrir_grille() override;
+  void Montrer_reponse(const Etat_partie& e, const QString& message) override;
+  void Reprendre_grille(const Etat_partie& e) override;
+  Sequence Montrer_fin() override;
+  void Abandonner() override;
 
-  Etat_partie etat_;
-  int nombre_joueurs_ = 2;
-  QString noms_[2] = {QStringLiteral("NOM #1"), QStringLiteral("NOM #2")};
-  std::mt19937 hasard_;
-  // Declared last, so that its sequences end before anything they use goes.
-  Sequences sequences_;
+  void Montrer_grille(int lettres);
+  void dessiner_saisie(const Etat_partie& e, int colonne);
+
+  // Made last and gone first: its steps draw on everything above.
+  std::unique_ptr<Partie> partie_;
 };

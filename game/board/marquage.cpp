@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/board/marquage.h"
 
+#include "words/capitales.h"
+
 #include <algorithm>
 
 bool Mot_valide(std::string_view texte, int nombre_lettres) {
   if (static_cast<int>(texte.size()) != nombre_lettres) return false;
-  return std::all_of(texte.begin(), texte.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  return En_capitales(texte);
 }
 
 Marques_t Marquer_essai(std::string_view tape, std::string_view cherche) {

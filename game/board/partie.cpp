@@ -1,23 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The match on the board: words drawn, rows opened, tries typed and
-// evaluated, the try timer, turns, scores and the end. Each step changes the
-// match's state through its rules, then draws what changed. The steps that
-// pause are sequences on the main loop: closing the board ends them where
-// they wait, so no step after a pause has to ask whether the match is over.
-
-#include "game/board/form_jeu6.h"
+#include "game/board/partie.h"
 
 #include "game/board/pioche.h"
-#include "game/board/regles.h"
-#include "game/fenetres.h"
-#include "game/windows/form_aide.h"
-#include "platform/boites.h"
 #include "words/erreur_es.h"
+#include "words/perso.h"
+#include "words/table_mots.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QPushButton>
-#include <QScopeGuard>
+#include <QPointer>
+
+#include <algorithm>
+#include <chrono>
 
 namespace {
 // Delays of the board, in game milliseconds.
@@ -25,131 +17,127 @@ constexpr int Delai_lettre_ecrite = 200;
 constexpr int Delai_marque = 300;
 constexpr int Delai_avant_clignement = 250;
 constexpr int Delai_lettre_reponse = 150;
+// The shortest interval the settings window offers is also the shortest the
+// board takes: a try then lasts longer than any blink of the answer.
+constexpr int32_t Intervalle_minimal = 50;
 }  // namespace
 
-void TForm_jeu6::showEvent(QShowEvent* e) {
-  Forme::showEvent(e);
-  if (!e->spontaneous()) FormShow();
+Partie::Partie(Ecran_partie& ecran, QObject* parent) : QObject(parent), ecran_(ecran) {
+  Timer1 = new Minuteur(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  connect(Timer1, &Minuteur::timeout, this, &Partie::Timer1Timer);
+  // A step of the match that fails ends the match, not the program.
+  connect(&sequences_, &Sequences::echec, this, [this] {
+    Arreter();
+    ecran_.Abandonner();
+  });
+  // Each run draws other words.
+  hasard_.seed(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }
 
-void TForm_jeu6::closeEvent(QCloseEvent* e) {
-  // FormClose: the timer stops, and so does everything the match had under way.
-  Arreter_partie();
-  Forme::closeEvent(e);
-}
+Partie::~Partie() { Arreter(); }
 
-void TForm_jeu6::Arreter_partie() {
-  if (Timer1) Timer1->stop();
+void Partie::Arreter() {
+  Timer1->stop();
   Regles::Arreter(etat_);
   sequences_.Couper();
 }
 
-void TForm_jeu6::Donner_joueurs(int nombre, const QString& nom1, const QString& nom2) {
+void Partie::Donner_joueurs(int nombre, const QString& nom1, const QString& nom2) {
   nombre_joueurs_ = nombre == 1 ? 1 : 2;
   noms_[0] = nom1;
   noms_[1] = nom2;
-  Label_joueur1->Legende(nom1);
-  Label_joueur2->Legende(nom2);
 }
 
-void TForm_jeu6::Commencer(int nombre, const QString& nom1, const QString& nom2) {
-  Donner_joueurs(nombre, nom1, nom2);
-  Montrer();
-}
-
-void TForm_jeu6::FormShow() {
-  if (!Commencer_partie()) return;
-  Afficher_joueurs();
-  Nouveau_mot();
-}
-
-bool TForm_jeu6::Commencer_partie() {
-  Arreter_partie();
-  for (QWidget* w : {static_cast<QWidget*>(Panel_jeu6), static_cast<QWidget*>(Panel_jeu7),
-                     static_cast<QWidget*>(Panel_jeu8), static_cast<QWidget*>(Panel_bravo),
-                     static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel13), static_cast<QWidget*>(Panel1),
-                     static_cast<QWidget*>(Panel5)})
-    w->hide();
-  bool pret = false;
-  try {
-    // Settings the board cannot play are not an empty dictionary: each says
-    // what stops the match.
-    if (!Preparer_pioche())
-      Boite_message(this, QStringLiteral("Réglages incorrects : temps ou nombre de lettres."));
-    else if (Taille_pioche <= 0)
-      Boite_message(this, QStringLiteral("Il n'y a aucun mot!!"));
-    else
-      pret = true;
-  } catch (const Erreur_es& e) {
-    Boite_erreur(this, e);
+bool Partie::Preparer_pioche() {
+  Lire_reglages();
+  reglages_ = Image_reglages;
+  // A length the board has no grid for, or an interval no timer can run,
+  // cannot start a match (the settings window never writes them).
+  const int lettres = reglages_.Nombre_lettres;
+  if (lettres < 6 || lettres > 8 || reglages_.Intervalle <= 0) return false;
+  Timer1->setInterval(std::max(Intervalle_minimal, reglages_.Intervalle));
+  ecran_.Preparer_grille(lettres);
+  // A damaged `perso` costs this match its personal words, not the match.
+  Mots_perso_jeu perso;
+  if (Avec_mots_perso(reglages_)) {
+    try {
+      perso = Charger_perso();
+    } catch (const Erreur_es& e) {
+      ecran_.Signaler(e);
+    }
   }
-  if (!pret) {
-    // No match can start: nothing is drawn, no timer runs, and the players
-    // are back on the setup screen where the settings can be changed.
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-    return false;
-  }
-  // Scores at 0, player 1 first, row 1, for the length just read.
-  Regles::Nouvelle_partie(etat_, Reglages_partie.Nombre_lettres, nombre_joueurs_);
-  Montrer_grille();
-  dessiner_grille();
-  Eteindre_lampes();
-  Afficher_score(1, 0);
-  Afficher_score(2, 0);
-  dessiner_barres();
+  taille_pioche_ = Construire_pioche(reglages_, Table_mots, perso, &pioche_);
+  ecran_.Montrer_taille_pioche(taille_pioche_);
   return true;
 }
 
-void TForm_jeu6::Nouveau_mot() {
+bool Partie::Commencer() {
+  Arreter();
+  ecran_.Cacher_jeu();
+  try {
+    // Settings the board cannot play are not an empty dictionary: each says
+    // what stops the match.
+    if (!Preparer_pioche()) {
+      ecran_.Refuser_partie(QStringLiteral("Réglages incorrects : temps ou nombre de lettres."));
+      return false;
+    }
+    if (taille_pioche_ <= 0) {
+      ecran_.Refuser_partie(QStringLiteral("Il n'y a aucun mot!!"));
+      return false;
+    }
+  } catch (const Erreur_es& e) {
+    ecran_.Refuser_partie(e);
+    return false;
+  }
+  // Scores at 0, player 1 first, row 1, for the length just read.
+  Regles::Nouvelle_partie(etat_, reglages_.Nombre_lettres, nombre_joueurs_);
+  ecran_.Montrer_partie(etat_);
+  ecran_.Afficher_joueurs(etat_);
+  Nouveau_mot();
+  return true;
+}
+
+void Partie::Nouveau_mot() {
   Regles::Vider_grille(etat_);
-  dessiner_grille();
+  ecran_.Dessiner_grille(etat_);
   Regles::Vider_saisie(etat_);
-  Afficher_joueurs();
-  const int position = Tirer_position(Taille_pioche, hasard_);
-  Regles::Choisir_mot(etat_, Pioche[position], position);
-  Label1->Legende(QString::fromLatin1(etat_.Mot_cherche.data(), int(etat_.Mot_cherche.size())));
+  ecran_.Afficher_joueurs(etat_);
+  const int position = Tirer_position(taille_pioche_, hasard_);
+  Regles::Choisir_mot(etat_, pioche_[position], position);
+  ecran_.Montrer_mot(etat_.Mot_cherche);
   // The first row gives the first letter only: it is never whole.
   Ouvrir_ligne_courante();
   Regles::Remettre_barres(etat_);
-  dessiner_barres();
+  ecran_.Dessiner_barres(etat_);
   Regles::Ouvrir_saisie(etat_);
   Timer1->start();
 }
 
-void TForm_jeu6::Ouvrir_ligne_courante() {
+void Partie::Ouvrir_ligne_courante() {
   Regles::Ouvrir_ligne(etat_);
   Regles::Preremplir_ligne(etat_);
-  dessiner_ligne(etat_.Ligne_courante);
+  ecran_.Dessiner_ligne(etat_, etat_.Ligne_courante);
 }
 
-void TForm_jeu6::FormKeyPress(QChar touche) {
-  const Regles::Frappe frappe = Regles::Taper(etat_, touche.unicode());
+void Partie::jouer(Ecran_partie::Son son) {
+  if (reglages_.Son == 1) ecran_.Jouer(son);
+}
+
+void Partie::Taper(char16_t touche) {
+  const Regles::Frappe frappe = Regles::Taper(etat_, touche);
   if (frappe.prise) {
-    dessiner_saisie(etat_.Position_saisie);
     // The letter must be seen at once, before the sound starts.
-    Ligne_saisie[etat_.Position_saisie]->repaint();
-    jouer(*Wave_jaune);
+    ecran_.Dessiner_lettre_tapee(etat_, etat_.Position_saisie);
+    jouer(Ecran_partie::Son::Jaune);
   }
   if (frappe.complete) sequences_.Lancer(Evaluer_essai());
 }
 
-void TForm_jeu6::keyPressEvent(QKeyEvent* e) {
-  // Every character key counts, backspace, return and space included: there
-  // is no correction, and a try holding anything but A to Z is refused.
-  // Delete, like the arrows and the function keys, types nothing.
-  const QString texte = e->key() == Qt::Key_Delete ? QString() : e->text();
-  if (texte.isEmpty()) {
-    Forme::keyPressEvent(e);
-    return;
-  }
-  e->accept();
-  for (QChar c : texte) FormKeyPress(c);
-}
-
-Sequence TForm_jeu6::Evaluer_essai() {
+Sequence Partie::Evaluer_essai() {
   Regles::Commencer_evaluation(etat_);
   Timer1->stop();
-  dessiner_barres();
+  ecran_.Dessiner_barres(etat_);
 
   if (Regles::Essai_valide(etat_)) {
     co_await Ecrire_essai(etat_.Ligne_courante);
@@ -169,34 +157,38 @@ Sequence TForm_jeu6::Evaluer_essai() {
 
   Regles::Passer_tour(etat_);
   Regles::Vider_saisie(etat_);
-  Afficher_joueurs();
+  ecran_.Afficher_joueurs(etat_);
   Regles::Ouvrir_saisie(etat_);
-  emit essai_evalue();
+  // Last of all, and each only while the match stands: a handler may close
+  // or destroy the board.
+  const QPointer<Partie> moi(this);
+  if (etat_.Partie_finie) emit partie_finie();
+  if (moi) emit essai_evalue();
 }
 
-Sequence TForm_jeu6::Ecrire_essai(int ligne) {
+Sequence Partie::Ecrire_essai(int ligne) {
   Regles::Effacer_ligne(etat_, ligne);
-  dessiner_ligne(ligne);
+  ecran_.Dessiner_ligne(etat_, ligne);
   for (int c = 1; c <= etat_.Nombre_lettres; ++c) {
     Regles::Ecrire_lettre(etat_, ligne, c);
-    dessiner_case(ligne, c);
+    ecran_.Dessiner_case(etat_, ligne, c);
     co_await Pause(Delai_lettre_ecrite);
   }
 }
 
-Sequence TForm_jeu6::Reveler_marques() {
+Sequence Partie::Reveler_marques() {
   for (int c = 1; c <= etat_.Nombre_lettres; ++c) {
     const char marque = Regles::Reveler_marque(etat_, c);
-    dessiner_case(etat_.Ligne_courante, c);
-    jouer(marque == Marque_absente ? *Wave_jaune : *Wave_rouge);
+    ecran_.Dessiner_case(etat_, etat_.Ligne_courante, c);
+    jouer(marque == Marque_absente ? Ecran_partie::Son::Jaune : Ecran_partie::Son::Rouge);
     co_await Pause(Delai_marque);
   }
 }
 
-Sequence TForm_jeu6::Ligne_suivante(Regles::Fin_mot fin) {
+Sequence Partie::Ligne_suivante(Regles::Fin_mot fin) {
   Timer1->start();
   Regles::Avancer_ligne(etat_);
-  Afficher_joueurs();
+  ecran_.Afficher_joueurs(etat_);
   switch (fin) {
     case Regles::Fin_mot::Aucune:
       Ouvrir_ligne_courante();
@@ -217,85 +209,70 @@ Sequence TForm_jeu6::Ligne_suivante(Regles::Fin_mot fin) {
   }
 }
 
-Sequence TForm_jeu6::Decaler_et_montrer() {
+Sequence Partie::Decaler_et_montrer() {
   Regles::Decaler_lignes(etat_);
-  dessiner_grille();
+  ecran_.Dessiner_grille(etat_);
   Timer1->stop();
   co_await Montrer_reponse(etat_.Nombre_lignes, etat_.Mot_cherche);
 }
 
-Sequence TForm_jeu6::Mot_gagne() {
+Sequence Partie::Mot_gagne() {
   Regles::Marquer_point(etat_);
   co_await Montrer_reponse(etat_.Ligne_courante, etat_.Mot_cherche);
   Regles::Vider_grille(etat_);
-  dessiner_grille();
+  ecran_.Dessiner_grille(etat_);
   Regles::Vider_saisie(etat_);
-  Afficher_joueurs();
+  ecran_.Afficher_joueurs(etat_);
   if (Regles::Partie_gagnee(etat_)) co_await Fin_partie();
   else Nouveau_mot();
 }
 
-Sequence TForm_jeu6::Montrer_reponse(int ligne, std::string mot) {
+Sequence Partie::Montrer_reponse(int ligne, std::string mot) {
   Regles::Fermer_saisie(etat_);
   // The answer blinks in twice, from left to right.
   for (int fois = 0; fois < 2; ++fois) {
     co_await Pause(Delai_avant_clignement);
     Regles::Effacer_ligne(etat_, ligne);
-    dessiner_ligne(ligne);
+    ecran_.Dessiner_ligne(etat_, ligne);
     for (int c = 1; c <= etat_.Nombre_lettres; ++c) {
       Regles::Montrer_lettre(etat_, ligne, c, mot);
-      dessiner_case(ligne, c);
+      ecran_.Dessiner_case(etat_, ligne, c);
       co_await Pause(Delai_lettre_reponse);
     }
   }
   Timer1->stop();
-  Panel5->show();
+  ecran_.Couvrir_grille();
   if (Regles::Partie_gagnee(etat_)) {
     co_await Fin_partie();
     co_return;
   }
-  if (etat_.Mot_trouve)
-    Panel_suivant->Legende(QStringLiteral("Bravo ") + noms_[etat_.Joueur_courant - 1] + QStringLiteral(" !!"));
-  else
-    Panel_suivant->Legende(QStringLiteral("Prêt pour le mot suivant?"));
-  Image_ok->show();
   Regles::Reponse_en_saisie(etat_, mot);
-  Montrer_reponse_en_saisie();
-  Image_quitter->setEnabled(false);
-  Image_aide->setEnabled(true);
+  ecran_.Montrer_reponse(etat_, etat_.Mot_trouve ? QStringLiteral("Bravo ") + noms_[etat_.Joueur_courant - 1] +
+                                                       QStringLiteral(" !!")
+                                                 : QStringLiteral("Prêt pour le mot suivant?"));
   Regles::Attendre_ok(etat_);
   while (etat_.Reponse_attendue) co_await Reveil();
 }
 
-Sequence TForm_jeu6::Fin_partie() {
-  Regles::Finir_partie(etat_);
-  Panel_bravo->show();
-  Panel_bravo->raise();
-  {
-    // "Oui" and "Non" take no click until the picture is whole, also when
-    // the board closes meanwhile.
-    for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const auto cliquables = qScopeGuard([this] {
-      for (QPushButton* b : {BitBtn1, BitBtn2}) b->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    });
-    // Each showing dissolves in from black.
-    co_await HarmFade1->Dissolve();
-  }
-  Panel_jeu6->hide();
-  Panel_jeu7->hide();
-  Panel_jeu8->hide();
-  Panel5->hide();
-  emit partie_finie();
+void Partie::Ok() {
+  Regles::Ok_donne(etat_);
+  ecran_.Reprendre_grille(etat_);
+  sequences_.Reveiller();
 }
 
-bool TForm_jeu6::Tic_du_joueur() {
+Sequence Partie::Fin_partie() {
+  Regles::Finir_partie(etat_);
+  co_await ecran_.Montrer_fin();
+}
+
+bool Partie::Tic_du_joueur() {
   const bool perdu = Regles::Compter_tic(etat_);
-  dessiner_barres();
-  if (perdu) dessiner_saisie();
+  ecran_.Dessiner_barres(etat_);
+  if (perdu) ecran_.Dessiner_saisie(etat_);
   return perdu;
 }
 
-Sequence TForm_jeu6::Tic() {
+Sequence Partie::Tic() {
   if (etat_.Joueur_courant == 1 && Tic_du_joueur()) co_await Ligne_suivante(Regles::Fin_du_mot(etat_));
   // With two players, player 2's bar moves in the same tick, also when the
   // turn has just passed to player 2.
@@ -303,36 +280,21 @@ Sequence TForm_jeu6::Tic() {
     co_await Ligne_suivante(Regles::Fin_du_mot(etat_));
 }
 
-void TForm_jeu6::Timer1Timer() {
+void Partie::Timer1Timer() {
   // Before the first match no tick counts.
   if (etat_.Mot_cherche.empty()) return;
+  // No tick starts a flow while one runs (the timer goes on during the blink
+  // of a row whole by pre-filling): the bar moves, but the try ends only on
+  // a tick of its own.
+  if (sequences_.En_cours() > 0) {
+    Regles::Compter_tic_retenu(etat_);
+    ecran_.Dessiner_barres(etat_);
+    return;
+  }
   sequences_.Lancer(Tic());
 }
 
-void TForm_jeu6::Image_okClick() {
-  Regles::Ok_donne(etat_);
-  dessiner_grille();
-  Image_quitter->setEnabled(true);
-  Panel5->hide();
-  Montrer_grille();
-  sequences_.Reveiller();
-}
-
-void TForm_jeu6::Image_aideClick() {
-  if (Form_aide) Form_aide->Montrer();
-}
-
-void TForm_jeu6::Image_quitterClick() { close(); }
-
-void TForm_jeu6::BitBtn1Click() {
-  if (!Commencer_partie()) return;
-  Afficher_joueurs();
-  Nouveau_mot();
-}
-
-void TForm_jeu6::BitBtn2Click() { close(); }
-
-void TForm_jeu6::Compter_points(int n) {
+void Partie::Compter_points(int n) {
   for (int i = 0; i < n; ++i) Regles::Marquer_point(etat_);
-  Afficher_score(etat_.Joueur_courant, etat_.Score(etat_.Joueur_courant));
+  ecran_.Afficher_score(etat_.Joueur_courant, etat_.Score(etat_.Joueur_courant));
 }

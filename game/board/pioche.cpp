@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/board/pioche.h"
 
+#include "words/capitales.h"
+
 bool Categorie_admise(int32_t niveau, int32_t avec_perso, int32_t categorie) {
   const bool perso = avec_perso == 1;
   switch (niveau) {
@@ -20,11 +22,7 @@ namespace {
 // Only a word of capitals A to Z can be typed at the entry. Any other
 // character would never match a try, and a dot would stand for an empty
 // cell: such a word would be found at its first row without a try.
-bool Tapable(const std::string& mot) {
-  for (char c : mot)
-    if (c < 'A' || c > 'Z') return false;
-  return true;
-}
+bool Tapable(const std::string& mot) { return En_capitales(mot); }
 }  // namespace
 
 int32_t Construire_pioche(const Reglages& reglages, const Table_mots_t& table, const Mots_perso_jeu& perso,

@@ -6,6 +6,22 @@ namespace {
 char16_t lettre(const std::string& mot, int c) {
   return c <= int(mot.size()) ? char16_t(static_cast<unsigned char>(mot[c - 1])) : char16_t(0);
 }
+
+// Letter c of the word is given in that row when it opens: the first letter
+// always, and every letter found in place (red) in an earlier row.
+bool Lettre_donnee(const Etat_partie& e, int ligne, int c) {
+  if (c == 1) return true;
+  for (int r = 1; r < ligne; ++r)
+    if (e.Lignes[r][c].Marque == Marque_place) return true;
+  return false;
+}
+
+// The row gives the whole word when it opens.
+bool Ligne_entiere(const Etat_partie& e, int ligne) {
+  for (int c = 1; c <= e.Nombre_lettres; ++c)
+    if (!Lettre_donnee(e, ligne, c)) return false;
+  return true;
+}
 }  // namespace
 
 void Nouvelle_partie(Etat_partie& e, int nombre_lettres, int nombre_joueurs) {
@@ -52,17 +68,10 @@ void Ouvrir_ligne(Etat_partie& e) {
 
 bool Preremplir_ligne(Etat_partie& e) {
   Rangee& ligne = e.Lignes[e.Ligne_courante];
-  ligne[1].Lettre = lettre(e.Mot_cherche, 1);
-  for (int c = 1; c <= e.Nombre_lettres; ++c)
-    for (int r = 1; r < e.Ligne_courante; ++r)
-      if (e.Lignes[r][c].Marque == Marque_place) {
-        ligne[c].Lettre = lettre(e.Mot_cherche, c);
-        break;
-      }
   // The cells stay plain: a given letter is not a found one.
   for (int c = 1; c <= e.Nombre_lettres; ++c)
-    if (ligne[c].Lettre != lettre(e.Mot_cherche, c)) return false;
-  return true;
+    if (Lettre_donnee(e, e.Ligne_courante, c)) ligne[c].Lettre = lettre(e.Mot_cherche, c);
+  return Ligne_entiere(e, e.Ligne_courante);
 }
 
 Frappe Taper(Etat_partie& e, char16_t touche) {
@@ -119,10 +128,9 @@ void Marquer(Etat_partie& e) {
 
 Fin_mot Fin_du_mot(const Etat_partie& e) {
   if (e.Mot_trouve) return Fin_mot::Trouve;
-  Etat_partie suite = e;
-  if (!Avancer_ligne(suite)) return Fin_mot::Lignes_epuisees;
-  Ouvrir_ligne(suite);
-  return Preremplir_ligne(suite) ? Fin_mot::Ligne_complete : Fin_mot::Aucune;
+  const int suivante = e.Ligne_courante + 1;
+  if (suivante > e.Nombre_lignes) return Fin_mot::Lignes_epuisees;
+  return Ligne_entiere(e, suivante) ? Fin_mot::Ligne_complete : Fin_mot::Aucune;
 }
 
 bool Avancer_ligne(Etat_partie& e) {
@@ -170,6 +178,11 @@ bool Compter_tic(Etat_partie& e) {
   Vider_saisie(e);
   if (e.Nombre_joueurs == 2) e.Joueur_courant = 3 - joueur;
   return true;
+}
+
+void Compter_tic_retenu(Etat_partie& e) {
+  int& tics = e.Tics(e.Nombre_joueurs == 2 ? e.Joueur_courant : 1);
+  if (tics + 1 < Tics_par_essai) ++tics;
 }
 
 }  // namespace Regles

@@ -94,5 +94,8 @@ void Passer_tour(Etat_partie& e);
 // hundredth the bar is back at 0, the try is lost and the letters typed for
 // it go; with two players the turn passes. True when the try was lost.
 bool Compter_tic(Etat_partie& e);
+// A tick that comes while the board runs a step of its own: the bar of the
+// player in turn moves, but never to the end of the try.
+void Compter_tic_retenu(Etat_partie& e);
 
 }  // namespace Regles

@@ -13,7 +13,7 @@ namespace {
 using namespace Couleurs;
 
 // The texts keep their spaces: some lines are indented by hand, others end
-// with a space where the old window broke them.
+// with a space before the window's line break.
 const char* const Texte_bienvenue[] = {
     "Bienvenue!!",
     "",

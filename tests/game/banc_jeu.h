@@ -103,6 +103,23 @@ public:
     taper(texte);
     QTRY_COMPARE_WITH_TIMEOUT(evalues.size(), 1, 20000);
   }
+  // Keys straight to the board, each handled before the call returns.
+  void taper_aussitot(const QString& texte) {
+    for (QChar c : texte) {
+      QKeyEvent touche(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QCoreApplication::sendEvent(jeu.get(), &touche);
+    }
+  }
+  // On the frozen clock: types a try, then moves the clock pas by pas until
+  // the board takes keys again. Returns the game milliseconds that took.
+  int essai_fige(const QString& texte, int pas = 10) {
+    QSignalSpy evalues(jeu.get(), &TForm_jeu6::essai_evalue);
+    taper_aussitot(texte);
+    int ms = 0;
+    for (; evalues.isEmpty() && ms < 60000; ms += pas) Horloge::avancer(pas);
+    if (evalues.isEmpty()) qWarning("essai_fige: the try was not evaluated");
+    return ms;
+  }
   QString ligne(int r) const {
     QString s;
     for (int c = 1; c <= jeu->Etat().Nombre_lettres; ++c) s += jeu->Grille[r][c]->text().isEmpty() ? QStringLiteral("_") : jeu->Grille[r][c]->text();

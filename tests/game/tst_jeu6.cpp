@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board's screen: cell tables found by name for each length, the player
-// panels for one and two players, lamps, and the mended match starts that
-// would otherwise address cells that do not exist or draw from nothing.
+// panels for one and two players, lamps, and the match starts that are
+// refused because they would address cells that do not exist or draw from
+// nothing.
 #include "banc_jeu.h"
 
 class TestJeu6 : public QObject {
@@ -98,18 +99,19 @@ private slots:
     QFETCH(QColor, nom1);
     QFETCH(bool, panneau2);
     Banc banc(2);
+    Horloge::figer();
+    const auto liberer = qScopeGuard([] { Horloge::liberer(); });
     banc.jeu->show();
     auto& j = *banc.jeu;
     // Player 1's try runs out: player 2's turn.
-    j.Timer1->stop();
-    while (j.Etat().Joueur_courant == 1) QMetaObject::invokeMethod(&j, "Timer1Timer");
+    Horloge::avancer(Tics_par_essai * 300);
+    QCOMPARE(j.Etat().Joueur_courant, 2);
     QVERIFY(j.ProgressBar2->isVisible());
     // Then a match for these players, after one that stood on player 2's turn.
     j.close();
     j.Donner_joueurs(joueurs, QStringLiteral("NOM #1"), QStringLiteral("NOM #2"));
     j.show();
-    j.Timer1->stop();
-    while (j.Etat().Joueur_courant != courant) QMetaObject::invokeMethod(&j, "Timer1Timer");
+    while (j.Etat().Joueur_courant != courant) Horloge::avancer(300);
     QCOMPARE(j.ProgressBar1->isVisible(), barre1);
     QCOMPARE(j.ProgressBar2->isVisible(), barre2 && panneau2);
     QCOMPARE(j.Image1_rire->isVisible(), rire1);
@@ -334,7 +336,7 @@ private slots:
     QTRY_VERIFY(pauses >= 0);
     QCOMPARE(pauses, 0);
     QCOMPARE(banc.boites, QStringList{"Il n'y a aucun mot!!"});
-    QCOMPARE(banc.jeu->Taille_pioche, 0);
+    QCOMPARE(banc.jeu->Taille_pioche(), 0);
   }
 
   // Personal words with accents or small letters are played as typed.

@@ -231,10 +231,7 @@ private slots:
       vues << vu;
       avant = vu;
     };
-    for (QChar c : QStringLiteral("MAISON")) {
-      QKeyEvent touche(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-      QCoreApplication::sendEvent(&j, &touche);
-    }
+    banc.taper_aussitot("MAISON");
     noter();
     while (instants.size() < 24 && ms < 10000) {
       Horloge::avancer(1);
@@ -283,9 +280,8 @@ private slots:
     QTRY_COMPARE(j.Etat().Position_saisie, 5);
     QSignalSpy evalues(&j, &TForm_jeu6::essai_evalue);
     // The last key comes with the bar one tick from the end.
-    j.Timer1->stop();
-    while (j.Etat().Tics_joueur1 < 99) QMetaObject::invokeMethod(&j, "Timer1Timer");
-    j.Timer1->start();
+    while (j.Etat().Tics_joueur1 < 99) Horloge::avancer(50);
+    QCOMPARE(j.Etat().Tics_joueur1, 99);
     QKeyEvent touche(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("Z"));
     QCoreApplication::sendEvent(&j, &touche);
     int ms = 0;
@@ -366,15 +362,16 @@ private slots:
   void barreRemiseAZeroParLEssai() {
     QFETCH(int, joueur);
     Banc banc(2);
+    Horloge::figer();
+    const auto liberer = qScopeGuard([] { Horloge::liberer(); });
     banc.jeu->show();
     auto& j = *banc.jeu;
-    if (joueur == 2) banc.essai("MZZZZZ");
+    if (joueur == 2) banc.essai_fige("MZZZZZ");
     QCOMPARE(j.Etat().Joueur_courant, joueur);
-    j.Timer1->stop();
     const int avant = j.Etat().Tics(joueur);
-    for (int t = 0; t < 30; ++t) QMetaObject::invokeMethod(&j, "Timer1Timer");
+    Horloge::avancer(30 * 300);
     QCOMPARE(j.Etat().Tics(joueur), avant + 30);
-    banc.essai("MZZZZZ");
+    banc.essai_fige("MZZZZZ");
     // The other player's time runs now; the one who typed waits at 0.
     QCOMPARE(j.Etat().Joueur_courant, 3 - joueur);
     QCOMPARE(j.Etat().Tics(joueur), 0);
@@ -383,26 +380,27 @@ private slots:
 
   void regleDesTicsADeux() {
     Banc banc(2, 6, 50);
+    Horloge::figer();
+    const auto liberer = qScopeGuard([] { Horloge::liberer(); });
     banc.jeu->show();
     auto& j = *banc.jeu;
     // Player 1's ticks up to the last but one, then the last one.
-    j.Timer1->stop();
-    while (j.Etat().Tics_joueur1 < 99) QMetaObject::invokeMethod(&j, "Timer1Timer");
+    Horloge::avancer(99 * 50);
     QCOMPARE(j.ProgressBar1->value(), 99);
     // Player 1's time runs out: player 2's bar moves in the same tick.
-    QMetaObject::invokeMethod(&j, "Timer1Timer");
+    Horloge::avancer(50);
     QCOMPARE(j.Etat().Joueur_courant, 2);
     QVERIFY(j.Timer1->isActive());
-    j.Timer1->stop();
     QCOMPARE(j.Etat().Tics_joueur2, 1);
     QCOMPARE(j.Etat().Tics_joueur1, 0);
     QCOMPARE(j.ProgressBar2->value(), 1);  // and the bars show it
     QCOMPARE(j.ProgressBar1->value(), 0);
     QCOMPARE(j.Etat().Ligne_courante, 2);
     // Player 2's runs out: player 1's bar stays at 0 until the next tick.
-    while (j.Etat().Tics_joueur2 < 99) QMetaObject::invokeMethod(&j, "Timer1Timer");
+    Horloge::avancer(98 * 50);
+    QCOMPARE(j.Etat().Tics_joueur2, 99);
     QCOMPARE(j.Etat().Ligne_courante, 2);
-    QMetaObject::invokeMethod(&j, "Timer1Timer");
+    Horloge::avancer(50);
     QCOMPARE(j.Etat().Joueur_courant, 1);
     QCOMPARE(j.Etat().Tics_joueur1, 0);
     QCOMPARE(j.Etat().Tics_joueur2, 0);
@@ -433,8 +431,9 @@ private slots:
     banc.mots({mot});
     banc.jeu->show();
     auto& j = *banc.jeu;
-    int fondus = 0;
-    connect(&j, &TForm_jeu6::partie_finie, this, [&] { ++fondus; });
+    int fins = 0;
+    connect(&j, &TForm_jeu6::partie_finie, this, [&] { ++fins; });
+    const int fondus_avant = j.HarmFade1->Operations();
     j.Compter_points(depart);
     for (int score = depart + 1; score < 10; ++score) {
       // A wrong try first, then the word: the first row keeps its marks.
@@ -451,7 +450,8 @@ private slots:
     const int messages = banc.reponses.size();
     banc.essai(mot);
     QVERIFY(j.Panel_bravo->isVisible());
-    QCOMPARE(fondus, 2);  // the picture dissolves in twice
+    QCOMPARE(j.HarmFade1->Operations() - fondus_avant, 2);  // the picture dissolves in twice
+    QCOMPARE(fins, 1);  // and the match ends once
     QCOMPARE(banc.reponses.size(), messages);  // no message, no OK
     QCOMPARE(j.Etat().Score_joueur1, 10);
     QCOMPARE(j.Panel_scorejoueur1->text(), QString("10"));
@@ -505,31 +505,130 @@ private slots:
 
   void fermerPendantLaRevelation() {
     Banc banc;
+    Horloge::figer();
+    const auto liberer = qScopeGuard([] { Horloge::liberer(); });
     banc.jeu->show();
     auto& j = *banc.jeu;
-    banc.taper("MAMANS");
-    // Close as soon as the reveal has begun.
-    QTimer fermer;
-    connect(&fermer, &QTimer::timeout, this, [&] {
-      if (j.Grille[1][1]->Couleur_fond() == TForm_jeu6::Couleur_rouge) {
-        fermer.stop();
-        emit j.Image_quitter->clic();
-      }
-    });
-    fermer.start(1);
-    QTRY_VERIFY_WITH_TIMEOUT(!j.isVisible(), 5000);
+    banc.taper_aussitot("MAMANS");
+    // Close as soon as the reveal has begun: its first mark is on.
+    int ms = 0;
+    while (j.Grille[1][1]->Couleur_fond() != TForm_jeu6::Couleur_rouge && ms < 10000) Horloge::avancer(1), ++ms;
+    QCOMPARE(ms, 6 * 200);
+    emit j.Image_quitter->clic();
+    QVERIFY(!j.isVisible());
     const QString couleurs = banc.couleurs(1);
-    QTest::qWait(200);
+    QCOMPARE(couleurs, QString("*....."));
+    Horloge::avancer(10000);
     QCOMPARE(banc.couleurs(1), couleurs);  // no step of the reveal goes on
-    QVERIFY(couleurs != "**..##");
     QVERIFY(!j.Timer1->isActive());
     QCOMPARE(j.Sequences_en_cours(), 0);
+    Horloge::liberer();
     // The next showing starts afresh.
     j.show();
     QCOMPARE(j.Etat().Ligne_courante, 1);
     QCOMPARE(banc.ligne(1), QString("M....."));
     banc.essai("MAISON");
     QCOMPARE(j.Etat().Score_joueur1, 1);
+  }
+
+  // Closed in the middle of a try, the board's match stands still: the try
+  // timer is off, and no tick, row or turn moves behind the setup screen.
+  void fermerPendantUnEssaiArreteLeMinuteur() {
+    Banc banc(2, 6, 50);
+    Horloge::figer();
+    const auto liberer = qScopeGuard([] { Horloge::liberer(); });
+    banc.jeu->show();
+    auto& j = *banc.jeu;
+    Horloge::avancer(40 * 50);
+    QCOMPARE(j.Etat().Tics_joueur1, 40);
+    j.close();
+    QVERIFY(!j.Timer1->isActive());
+    const Etat_partie avant = j.Etat();
+    Horloge::avancer(10 * Tics_par_essai * 50);
+    QCOMPARE(j.Etat().Tics_joueur1, avant.Tics_joueur1);
+    QCOMPARE(j.Etat().Tics_joueur2, avant.Tics_joueur2);
+    QCOMPARE(j.Etat().Ligne_courante, avant.Ligne_courante);
+    QCOMPARE(j.Etat().Joueur_courant, avant.Joueur_courant);
+    QCOMPARE(j.ProgressBar1->value(), 40);
+  }
+
+  // A row whole by pre-filling shows the answer with the try timer running
+  // through the blink; once the answer waits for OK the timer is off, and
+  // nothing moves behind the panel however long it waits.
+  void ligneCompleteAttendOkSansMinuteur() {
+    Banc banc(2, 6, 50);
+    banc.ok_auto = false;
+    Horloge::figer();
+    const auto liberer = qScopeGuard([] { Horloge::liberer(); });
+    banc.jeu->show();
+    auto& j = *banc.jeu;
+    banc.essai_fige("MAZZZZ");
+    banc.taper_aussitot("ZZISON");
+    int ms = 0;
+    bool minuteur_au_clignement = false;
+    while (!(j.Panel5->isVisible() && j.Image_ok->isVisible()) && ms < 20000) {
+      Horloge::avancer(1), ++ms;
+      minuteur_au_clignement = minuteur_au_clignement || (j.Etat().Ligne_courante == 3 && j.Timer1->isActive());
+    }
+    QVERIFY(j.Image_ok->isVisible());
+    QVERIFY(minuteur_au_clignement);
+    QCOMPARE(j.Panel_suivant->text(), QString::fromUtf8("Prêt pour le mot suivant?"));
+    QVERIFY(!j.Timer1->isActive());
+    const Etat_partie avant = j.Etat();
+    const int barre1 = j.ProgressBar1->value(), barre2 = j.ProgressBar2->value();
+    Horloge::avancer(10 * Tics_par_essai * 50);
+    QVERIFY(j.Image_ok->isVisible());
+    QCOMPARE(j.Etat().Tics_joueur1, avant.Tics_joueur1);
+    QCOMPARE(j.Etat().Tics_joueur2, avant.Tics_joueur2);
+    QCOMPARE(j.Etat().Ligne_courante, avant.Ligne_courante);
+    QCOMPARE(j.Etat().Joueur_courant, avant.Joueur_courant);
+    QCOMPARE(j.Etat().Saisie, avant.Saisie);
+    QCOMPARE(j.ProgressBar1->value(), barre1);
+    QCOMPARE(j.ProgressBar2->value(), barre2);
+  }
+
+  // An interval under 50 ms written by hand into `data` is taken as 50 ms:
+  // a try lasts 5 s, longer than any blink of the answer.
+  void intervalleSousLeMinimum_data() {
+    QTest::addColumn<int>("intervalle");
+    QTest::addColumn<int>("tics");  // after 1 s
+    QTest::newRow("10") << 10 << 20;
+    QTest::newRow("1") << 1 << 20;
+    QTest::newRow("50") << 50 << 20;
+    QTest::newRow("51") << 51 << 19;
+  }
+  void intervalleSousLeMinimum() {
+    QFETCH(int, intervalle);
+    QFETCH(int, tics);
+    Banc banc(1, 6, intervalle);
+    Horloge::figer();
+    const auto liberer = qScopeGuard([] { Horloge::liberer(); });
+    banc.jeu->show();
+    QCOMPARE(banc.jeu->Timer1->interval(), std::max(50, intervalle));
+    Horloge::avancer(1000);
+    QCOMPARE(banc.jeu->Etat().Tics_joueur1, tics);
+    // A hundred ticks of 50 ms end the try at 5 s.
+    Horloge::avancer(4000 - 1);
+    QCOMPARE(banc.jeu->Etat().Ligne_courante, 1);
+    Horloge::avancer(1);
+    QCOMPARE(banc.jeu->Etat().Ligne_courante, intervalle <= 50 ? 2 : 1);
+  }
+
+  // A handler of the board's signals may destroy the board: what the try
+  // was doing ends there, and nothing of the board is touched afterwards.
+  void detruitParUnGestionnaire() {
+    Banc banc;
+    banc.ok_auto = false;
+    Horloge::figer();
+    const auto liberer = qScopeGuard([] { Horloge::liberer(); });
+    banc.jeu->show();
+    connect(banc.jeu.get(), &TForm_jeu6::essai_evalue, this, [&] { banc.jeu.reset(); });
+    banc.taper_aussitot("MZZZZZ");
+    int ms = 0;
+    while (banc.jeu && ms < 10000) Horloge::avancer(1), ++ms;
+    QVERIFY(!banc.jeu);
+    QCOMPARE(ms, 6 * 200 + 6 * 300);
+    Horloge::avancer(10000);
   }
 
   void fermerPendantLAttenteDeLaReponse() {

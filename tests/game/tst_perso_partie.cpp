@@ -39,7 +39,7 @@ private slots:
     banc.jeu->show();
     QCOMPARE(banc.boites, boite.isEmpty() ? QStringList() : QStringList{boite});
     QVERIFY(banc.jeu->isVisible());
-    QCOMPARE(banc.jeu->Taille_pioche, 2);
+    QCOMPARE(banc.jeu->Taille_pioche(), 2);
     QVERIFY(banc.jeu->Timer1->isActive());
     const QString premiere = banc.ligne(1).left(1);
     QVERIFY2(premiere == "M" || premiere == "J", qPrintable(banc.ligne(1)));
@@ -56,7 +56,7 @@ private slots:
     test::ecrire(banc.dossier.filePath("perso"), "2\nCERISE\ncerise\n");
     banc.jeu->show();
     QCOMPARE(banc.boites, QStringList());
-    QCOMPARE(banc.jeu->Taille_pioche, 1);
+    QCOMPARE(banc.jeu->Taille_pioche(), 1);
     QCOMPARE(banc.ligne(1), QString("C....."));
     banc.jeu->Arreter_partie();
   }
@@ -76,7 +76,7 @@ private slots:
     test::ecrire(banc.dossier.filePath("perso"), o);
     banc.jeu->show();
     QCOMPARE(banc.boites, QStringList());
-    QCOMPARE(banc.jeu->Taille_pioche, 1);
+    QCOMPARE(banc.jeu->Taille_pioche(), 1);
     QCOMPARE(banc.ligne(1), QString("E......."));
     banc.essai("ELEPHANT");
     QCOMPARE(banc.jeu->Etat().Score_joueur1, 1);

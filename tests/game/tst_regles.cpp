@@ -201,6 +201,40 @@ private slots:
     QVERIFY(e.Saisie_ouverte);
   }
 
+  // A tick taken while the board runs a step of its own moves the bar of the
+  // player in turn, but never ends the try: the turn, the row and the typed
+  // letters stay.
+  void ticRetenu_data() {
+    QTest::addColumn<int>("joueurs");
+    QTest::addColumn<int>("courant");
+    QTest::addColumn<int>("tics1");
+    QTest::addColumn<int>("tics2");
+    QTest::addColumn<int>("tics1_apres");
+    QTest::addColumn<int>("tics2_apres");
+    QTest::newRow("one player") << 1 << 1 << 10 << 0 << 11 << 0;
+    QTest::newRow("one player, at the last but one") << 1 << 1 << 99 << 0 << 99 << 0;
+    QTest::newRow("two, player 2") << 2 << 2 << 5 << 98 << 5 << 99;
+    QTest::newRow("two, player 2 at the last but one") << 2 << 2 << 5 << 99 << 5 << 99;
+  }
+  void ticRetenu() {
+    QFETCH(int, joueurs);
+    QFETCH(int, courant);
+    Etat_partie e = partie("MAISON", joueurs);
+    e.Joueur_courant = courant;
+    QFETCH(int, tics1);
+    QFETCH(int, tics2);
+    e.Tics_joueur1 = tics1;
+    e.Tics_joueur2 = tics2;
+    e.Saisie_ouverte = true;
+    Regles::Taper(e, u'M');
+    Regles::Compter_tic_retenu(e);
+    QTEST(e.Tics_joueur1, "tics1_apres");
+    QTEST(e.Tics_joueur2, "tics2_apres");
+    QCOMPARE(e.Joueur_courant, courant);
+    QCOMPARE(e.Position_saisie, 1);
+    QCOMPARE(e.Ligne_courante, 1);
+  }
+
   void deuxJoueursCentTicsChacun() {
     // Two hundred ticks from the start of a word: player 1's time runs out
     // at the hundredth, player 2's bar starts in that same tick.

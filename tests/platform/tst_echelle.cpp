@@ -79,7 +79,9 @@ private slots:
     f.resize(40, 20);
     f.PicTo = rayures(40, 20);
     f.DissolveRate = 8;
-    QVERIFY(test::finir(f.Dissolve()));
+    Horloge::figer();
+    const auto liberer = qScopeGuard([] { Horloge::liberer(); });
+    QVERIFY(test::finir_fige(f.Dissolve()));
     int total = 0;
     for (int n : f.Pixels_par_image()) total += n;
     // Every pixel of the screen is revealed once, in the same number of frames.

@@ -67,7 +67,61 @@ private slots:
   void sansEtirerLeResteEstALaCouleur();
   void etireCouvreLaZone();
   void reposMontreLeDepart();
+  void apresUnBlocageLImageDue_data();
+  void apresUnBlocageLImageDue();
 };
+
+// A stall of 2 s in the middle of an operation: the next step shows at once
+// the frame due by then, with everything the missed frames would have
+// shown, and the operation still ends at its own time.
+void TestHarmFade::apresUnBlocageLImageDue_data() {
+  QTest::addColumn<bool>("dissolution");
+  QTest::newRow("dissolve") << true;
+  QTest::newRow("blend") << false;
+}
+
+void TestHarmFade::apresUnBlocageLImageDue() {
+  QFETCH(bool, dissolution);
+  Horloge::figer();
+  const auto liberer = qScopeGuard([] { Horloge::liberer(); });
+  Fondu_espion f;
+  f.resize(433, 353);
+  f.PicTo = uni(QSize(433, 353), Qt::red);
+  f.ColorFrom = Qt::black;
+  f.MsecPerFrame = 40;
+  f.DissolveRate = 125;
+  f.BlendRate = 99;  // 100 steps, 4 s
+  f.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&f));
+  f.peintes.clear();
+  Sequences s;
+  const double depart = Horloge::maintenant_exact();
+  s.Lancer(dissolution ? f.Dissolve() : f.BlendForward());
+  Horloge::avancer(400);  // frames 1 to 11
+  const size_t avant = f.peintes.size();
+  QCOMPARE(avant, size_t(11));
+  Horloge::bloquer(2000);
+  // One pass of the loop paints one step: the one of game time 2400.
+  QTRY_COMPARE(f.peintes.size(), avant + 1);
+  QCoreApplication::processEvents();
+  QCOMPARE(f.peintes.size(), avant + 1);
+  const QImage due = f.peintes.back();
+  const int rouges = compter(due, qRgb(255, 0, 0));
+  if (dissolution) {
+    QCOMPARE(f.Pixels_par_image().size(), size_t(12));
+    QCOMPARE(f.Pixels_par_image().back(), 1222 * 50);  // frames 12 to 61 at once
+    QCOMPARE(rouges, 1222 * 61);
+  } else {
+    // Step 61 of 100, not step 12.
+    const int rouge = QColor(due.pixel(10, 10)).red();
+    QVERIFY2(std::abs(rouge - qRound(255.0 * 61 / 100)) <= 2, qPrintable(QString::number(rouge)));
+  }
+  while (s.En_cours() > 0 && Horloge::maintenant_exact() - depart < 10000) Horloge::avancer(1);
+  QCOMPARE(s.En_cours(), 0);
+  // Ends when it would have ended without the stall.
+  QCOMPARE(std::round(Horloge::maintenant_exact() - depart), dissolution ? 126.0 * 40 : 100.0 * 40);
+  QCOMPARE(compter(f.Affiche(), qRgb(255, 0, 0)), 433 * 353);
+}
 
 void TestHarmFade::fondu_data() {
   QTest::addColumn<int>("taux");
@@ -90,7 +144,9 @@ void TestHarmFade::fondu() {
   f.show();
   QVERIFY(QTest::qWaitForWindowExposed(&f));
   f.peintes.clear();
-  QVERIFY(test::finir(avant ? f.BlendForward() : f.BlendBack()));
+  Horloge::figer();
+  const auto liberer = qScopeGuard([] { Horloge::liberer(); });
+  QVERIFY(test::finir_fige(avant ? f.BlendForward() : f.BlendBack()));
 
   QCOMPARE(f.Etapes_derniere_operation(), taux + 1);
   // Every step was painted, each once.
@@ -137,7 +193,8 @@ void TestHarmFade::dissolution() {
   QFETCH(int, par_image);
   QFETCH(int, pleines);
   QFETCH(int, reste);
-  Horloge::accelerer(1000);
+  Horloge::figer();
+  const auto liberer = qScopeGuard([] { Horloge::liberer(); });
   Fondu_espion f;
   f.resize(taille);
   f.PicTo = uni(taille, Qt::white);
@@ -149,7 +206,7 @@ void TestHarmFade::dissolution() {
   // The dissolve runs on the main loop: a queued call runs between its
   // frames, after the first one is on screen.
   QTimer::singleShot(0, &f, [&f] { f.appel = true; });
-  QVERIFY(test::finir(f.Dissolve()));
+  QVERIFY(test::finir_fige(f.Dissolve()));
 
   std::vector<int> attendu(pleines, par_image);
   if (reste) attendu.push_back(reste);

@@ -13,6 +13,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 // Notes the game time of each step.
@@ -237,6 +239,199 @@ private slots:
     QCOMPARE(s.En_cours(), 0);
     Horloge::avancer(100);
     QCOMPARE(etapes, 2);
+  }
+
+  // Each pause of 0 goes through the loop, also one made by a step that a
+  // pause of 0 has just woken: what a step posts runs before the next step.
+  // On the frozen clock, from the loop and from avancer() alike.
+  void pausesNullesEnChaine_data() {
+    QTest::addColumn<bool>("par_avancer");
+    QTest::newRow("loop") << false;
+    QTest::newRow("avancer") << true;
+  }
+  void pausesNullesEnChaine() {
+    QFETCH(bool, par_avancer);
+    Horloge::figer();
+    Sequences s;
+    int postes = 0, traites = 0;
+    Q_UNUSED(postes);
+    QList<int> vus;  // events handled when each step runs
+    auto seq = [&]() -> Sequence {
+      co_await Pause(10);
+      for (int i = 0; i < 3; ++i) {
+        QMetaObject::invokeMethod(this, [&] { ++traites; }, Qt::QueuedConnection);
+        ++postes;
+        co_await Pause(0);
+        vus << traites;
+      }
+    };
+    s.Lancer(seq());
+    if (par_avancer) Horloge::avancer(10);
+    else {
+      Horloge::bloquer(10);
+      QTRY_COMPARE(s.En_cours(), 0);
+    }
+    QCOMPARE(s.En_cours(), 0);
+    QCOMPARE(vus, (QList<int>{1, 2, 3}));
+  }
+
+  // A thousand pauses of 0 one after the other leave the loop its turn
+  // between each: one pass of the loop runs one step, and a timer of the
+  // loop comes in between.
+  void millePausesNullesNeBloquentPasLaBoucle() {
+    Horloge::figer();
+    Sequences s;
+    int etapes = 0;
+    auto seq = [&]() -> Sequence {
+      for (int i = 0; i < 1000; ++i) {
+        co_await Pause(0);
+        ++etapes;
+      }
+    };
+    s.Lancer(seq());
+    bool minuteur = false;
+    QTimer::singleShot(0, this, [&] { minuteur = true; });
+    QCoreApplication::processEvents();
+    QVERIFY2(etapes < 10, qPrintable(QString::number(etapes)));
+    QTRY_VERIFY(minuteur);
+    QVERIFY(etapes < 1000);
+    QTRY_COMPARE(s.En_cours(), 0);
+    QCOMPARE(etapes, 1000);
+  }
+
+  // A step that throws ends its own sequence: the owner says so, the clock
+  // still rings for the others, on the frozen clock and on the running one.
+  void etapeQuiLance_data() {
+    QTest::addColumn<bool>("fige");
+    QTest::newRow("running clock") << false;
+    QTest::newRow("frozen clock") << true;
+  }
+  void etapeQuiLance() {
+    QFETCH(bool, fige);
+    if (fige) Horloge::figer();
+    Sequences s;
+    QSignalSpy echecs(&s, &Sequences::echec);
+    int etapes = 0, autre = 0;
+    bool detruit = false;
+    auto fautive = [&]() -> Sequence {
+      Temoin t{&detruit};
+      co_await Pause(10);
+      ++etapes;
+      throw std::runtime_error("panne");
+    };
+    auto voisine = [&]() -> Sequence {
+      co_await Pause(20);
+      ++autre;
+      co_await Pause(20);
+      ++autre;
+    };
+    s.Lancer(fautive());
+    s.Lancer(voisine());
+    if (fige) Horloge::avancer(10);
+    QTRY_COMPARE(echecs.size(), 1);
+    QCOMPARE(echecs[0][0].toString(), QString("panne"));
+    QCOMPARE(etapes, 1);
+    QVERIFY(detruit);
+    if (fige) {
+      QCOMPARE(s.En_cours(), 1);
+      Horloge::avancer(30);
+    }
+    QTRY_COMPARE(autre, 2);
+    QCOMPARE(s.En_cours(), 0);
+    // And a new one runs as usual.
+    s.Lancer(voisine());
+    if (fige) Horloge::avancer(40);
+    QTRY_COMPARE(autre, 4);
+  }
+
+  // The owner destroyed by a step of its own (a handler of a signal the
+  // step emits): that step ends, its locals go, and neither it nor the
+  // sequence that awaited it runs a further step.
+  void proprietaireDetruitParUneEtape() {
+    Horloge::figer();
+    auto s = std::make_unique<Sequences>();
+    int etapes = 0;
+    bool detruit = false;
+    auto interieure = [&]() -> Sequence {
+      co_await Pause(10);
+      s.reset();
+      ++etapes;
+    };
+    auto exterieure = [&]() -> Sequence {
+      Temoin t{&detruit};
+      co_await interieure();
+      ++etapes;  // never: the owner is gone
+      co_await Pause(10);
+      ++etapes;
+    };
+    auto voisine = [&]() -> Sequence {
+      co_await Pause(20);
+      ++etapes;
+    };
+    s->Lancer(exterieure());
+    s->Lancer(voisine());
+    Horloge::avancer(10);
+    QVERIFY(!s);
+    QCOMPARE(etapes, 1);
+    QVERIFY(detruit);
+    Horloge::avancer(100);
+    QCOMPARE(etapes, 1);
+  }
+
+  // Cut from a step, a sequence awaiting an inner one goes no further once
+  // the inner one ends.
+  void coupeeDansUneSequenceInterieure() {
+    Horloge::figer();
+    Sequences s;
+    int etapes = 0;
+    auto interieure = [&]() -> Sequence {
+      co_await Pause(10);
+      s.Couper();
+      ++etapes;
+    };
+    auto exterieure = [&]() -> Sequence {
+      co_await interieure();
+      ++etapes;
+    };
+    s.Lancer(exterieure());
+    Horloge::avancer(10);
+    QCOMPARE(etapes, 1);
+    QCOMPARE(s.En_cours(), 0);
+  }
+
+  // A wake given before a sequence was launched is not its wake, even
+  // when the new one stands where an ended one stood.
+  void reveilDUneRacineFinieNeReveillePasLaSuivante() {
+    Sequences s;
+    int a = 0, b = 0, c = 0;
+    auto troisieme = [&]() -> Sequence {
+      ++c;
+      co_await Reveil();
+      ++c;
+    };
+    auto premiere = [&]() -> Sequence {
+      ++a;
+      co_await Reveil();
+      ++a;
+      // Ends the second, and a third takes its place.
+      s.Couper();
+      s.Lancer(troisieme());
+    };
+    auto deuxieme = [&]() -> Sequence {
+      ++b;
+      co_await Reveil();
+      ++b;
+    };
+    s.Lancer(premiere());
+    s.Lancer(deuxieme());
+    s.Reveiller();
+    QTRY_COMPARE(a, 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(b, 1);
+    QCOMPARE(c, 1);
+    QCOMPARE(s.En_cours(), 1);
+    s.Reveiller();
+    QTRY_COMPARE(c, 2);
   }
 };
 
