@@ -25,16 +25,15 @@ etape "the title screen comes up" attendre_titre
 etape "its window is 1600x1200" taille_scene 1600x1200
 read -r X Y < <(origine_scene; echo)
 etape "pointer over the doubled Quitter" survoler $((X + 96)) $((Y + 1054))
-attendre 0.5
-etape "screen captured" capturer titre
+# Label_quitter at 16,544: "Quitter" in red Arial of 19 pixels, whose
+# letters stand about 14 pixels high at 800 x 600.
+legende() { capturer titre && zone_rouge titre $((X + 32)) $((Y + 1088)) 150 48 24 2>/dev/null; }
+etape "the hover caption Quitter shows, doubled" attendre_que 5 legende
 # The background picture (at 97,0) and the Quitter picture (at 32,511) are
 # drawn at twice their places and sizes.
 etape "the background picture at twice its place" pixel_comme titre $((X + 240)) $((Y + 1000)) fond.jpg 23 500 24
 etape "the Quitter picture at twice its place and size" pixel_comme titre $((X + 96)) $((Y + 1054)) quitter.gif 16 16 24
 etape "left of it, the background is black" couleur_est titre $((X + 60)) $((Y + 1054)) 000000
-# Label_quitter at 16,544: "Quitter" in red Arial of 19 pixels, whose
-# letters stand about 14 pixels high at 800 x 600.
-etape "the hover caption Quitter shows, doubled" zone_rouge titre $((X + 32)) $((Y + 1088)) 150 48 24
 etape "Quitter clicked at its doubled place" cliquer $((X + 96)) $((Y + 1054))
 etape "the launcher ends with the game, code 0" attendre_fin 10 0
 

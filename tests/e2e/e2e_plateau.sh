@@ -85,10 +85,8 @@ etape "perso holds one word, MAISON" ecrire_perso MAISON
 etape "data: sound off, 6 letters, 600 ms ticks, level Perso, with perso" ecrire_data 2 6 600 4 1
 lancer kadro
 etape "the title screen comes up" attendre_titre
-attendre 0.5
 etape "Jouer on the title screen" cliquer 752 527
 etape "the player setup screen shows" attendre_que 5 ecran_debut
-attendre 0.5
 etape "Jouer on the setup screen" cliquer 752 527
 etape "the board shows its 6-letter grid" attendre_plateau
 attendre 0.5
@@ -96,26 +94,28 @@ etape "board captured" capturer debut
 etape "row 1 opens: plain cells" rangee_est debut 1 $CASE $CASE $CASE $CASE $CASE $CASE
 
 etape "a wrong try typed: MZZZZA" taper MZZZZA
-# Six letters written 200 ms apart, then six marks 300 ms apart.
-attendre 4.5
-etape "wrong try captured" capturer faux
-etape "row 1: M well placed, Z absent, A elsewhere" rangee_est faux 1 $ROUGE $CASE $CASE $CASE $CASE $JAUNE
+# Six letters written 200 ms apart, then six marks 300 ms apart: the last
+# mark comes after about 3.5 s.
+faux_marque() {
+  capturer faux && rangee_est faux 1 $ROUGE $CASE $CASE $CASE $CASE $JAUNE 2>/dev/null
+}
+etape "row 1: M well placed, Z absent, A elsewhere" attendre_que 10 faux_marque
 etape "row 2 opens with plain cells" rangee_est faux 2 $CASE $CASE $CASE $CASE $CASE $CASE
 
 etape "the right word typed: MAISON" taper MAISON
 etape "row 2 turns all red" rangee_rouge_vue
 etape "the answer waits for OK: message area and the word in the entry row" reponse_affichee
 etape "OK clicked" cliquer 412 292
-attendre 1
-etape "the next word's grid shows again" attendre_plateau
-etape "its first row is plain again" rangee_est plateau 1 $CASE $CASE $CASE $CASE $CASE $CASE
+premiere_rangee_neuve() {
+  plateau_visible 2>/dev/null && ! reponse_vue 2>/dev/null &&
+    rangee_est plateau 1 $CASE $CASE $CASE $CASE $CASE $CASE 2>/dev/null
+}
+etape "the next word's grid shows again, its first row plain" attendre_que 5 premiere_rangee_neuve
 etape "the program still runs" en_vie
 
 etape "Quitter on the board" cliquer 48 527
-attendre 1
-etape "the board is gone" plateau_parti
+etape "the board is gone" attendre_que 5 plateau_parti
 etape "Quitter on the setup screen" cliquer 48 527
 etape "the title screen shows again" attendre_que 5 ecran_titre
-attendre 0.5
 etape "Quitter on the title screen" cliquer 48 527
 etape "the program ends within 2 s with code 0" attendre_fin 2 0

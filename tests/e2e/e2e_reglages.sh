@@ -53,14 +53,14 @@ attendu="$son 7 50 3 $perso"
 lancer kadro
 etape "the title screen comes up" attendre_titre
 etape "the title screen's caption is its own" titre_exact '^KADRO' 'KADRO'
-attendre 0.5
 etape "Jouer on the title screen" cliquer 752 527
 etape "the player setup screen shows" attendre_que 5 ecran_debut
-attendre 0.5
 etape "Réglages on the setup screen" cliquer 48 32
 etape "the settings window shows" attendre_fenetre '^R.*glages$' 5
 etape "its caption is exactly Règlages" titre_exact '^R.*glages' 'Règlages'
-attendre 0.5
+# Its OK picture drawn: the window is on screen and takes clicks.
+ok_dessine() { capturer reglages && pixel_comme reglages 522 451 ok.gif 8 20 24 2>/dev/null; }
+etape "the settings window is drawn" attendre_que 5 ok_dessine
 etape "7 lettres" cliquer 200 208
 etape "Complet" cliquer 408 208
 etape "the handle dragged to the first position" glisser_poignee "$intervalle"
@@ -69,7 +69,6 @@ etape "OK" cliquer 534 450
 etape "the settings window closes" attendre_disparition '^R.*glages$' 5
 etape "data holds the chosen values" donnees_choisies
 etape "Jouer on the setup screen" cliquer 752 527
-attendre 1.5
-etape "board captured" capturer plateau
-etape "the board shows the 7-letter grid" grille_de_sept
+plateau_de_sept() { capturer plateau && grille_de_sept 2>/dev/null; }
+etape "the board shows the 7-letter grid" attendre_que 5 plateau_de_sept
 etape "the program still runs" en_vie

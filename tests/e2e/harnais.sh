@@ -377,9 +377,13 @@ ecran_est() {
 }
 
 # The screens, told by what only they show: the title screen's background
-# picture left of the others' (at 97,0 against 104,0); the setup screen's
-# settings picture (at 32,16).
-ecran_titre() { capturer_scene ecran && ecran_est ecran 100 300 fond.jpg 3 300 2>/dev/null; }
+# picture left of the others' (at 97,0 against 104,0), with its Jouer
+# picture, shown once the words are read; the setup screen's settings
+# picture (at 32,16).
+ecran_titre() {
+  capturer_scene ecran && ecran_est ecran 100 300 fond.jpg 3 300 2>/dev/null &&
+    ecran_est ecran 751 526 jouer.gif 15 15 2>/dev/null
+}
 ecran_debut() { capturer_scene ecran && ecran_est ecran 47 31 reglages.gif 15 15 2>/dev/null; }
 
 # attendre_que SECONDS COMMAND...: polls a check until it holds.
