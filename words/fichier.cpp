@@ -8,6 +8,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,7 +30,9 @@ std::string repertoire_de(const std::string& chemin) {
 // The file a path names once its links are followed, even when the last one
 // points at nothing yet: a player who keeps a file elsewhere and links to it
 // gets the file saved there, and the link stays a link.
-std::string fichier_vise(const std::string& chemin) {
+}  // namespace
+
+std::string Fichier_vise(const std::string& chemin) {
   std::string vise = chemin;
   for (int sauts = 0; sauts < 40; ++sauts) {
     struct stat info {};
@@ -43,6 +46,8 @@ std::string fichier_vise(const std::string& chemin) {
   // Still a link after that many: a loop, which stat will refuse.
   return vise;
 }
+
+namespace {
 constexpr char Prefixe_temporaire[] = ".kadro-";
 
 // A save cut short (the program killed, the machine stopped) leaves its
@@ -85,7 +90,7 @@ Fichier::Fichier(const std::string& chemin, int drapeaux) {
   if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
     ::close(fd_);
     fd_ = -1;
-    throw Erreur_es(Es_acces_refuse);
+    throw Erreur_es(Es_fichier_special);
   }
 }
 
@@ -117,9 +122,10 @@ void Fichier::fermer() {
   if (::close(fd) != 0 && errno != EINTR) throw Erreur_es::depuis_errno(errno);
 }
 
-void Ecrire_atomique(const std::string& nom, std::string_view contenu) {
+bool Ecrire_atomique(const std::string& nom, std::string_view contenu,
+                     const std::function<bool()>& avant_remplacement) {
   // The new file must take the linked file's place, not the link's.
-  const std::string chemin = fichier_vise(nom);
+  const std::string chemin = Fichier_vise(nom);
   // A file the player made read-only stays untouched, as it would if it were
   // rewritten in place.
   struct stat ancien {};
@@ -148,6 +154,12 @@ void Ecrire_atomique(const std::string& nom, std::string_view contenu) {
     mode = 0666 & ~masque;
   }
   if (::fchmod(fd, mode) != 0) abandonner(errno);
+  // Only the superuser may give a file away: for anyone else the new file
+  // stays the saver's own, as a rewrite in place would not.
+  if (existe && (ancien.st_uid != ::geteuid() || ancien.st_gid != ::getegid()) &&
+      ::fchown(fd, ancien.st_uid, ancien.st_gid) != 0 && errno != EPERM) {
+    abandonner(errno);
+  }
 
   etape("ouvert");
   std::size_t ecrit = 0;
@@ -167,6 +179,10 @@ void Ecrire_atomique(const std::string& nom, std::string_view contenu) {
     ::unlink(modele.c_str());
     throw Erreur_es::depuis_errno(numero);
   }
+  if (avant_remplacement && !avant_remplacement()) {
+    ::unlink(modele.c_str());
+    return false;
+  }
   if (::rename(modele.c_str(), chemin.c_str()) != 0) {
     int numero = errno;
     ::unlink(modele.c_str());
@@ -180,4 +196,30 @@ void Ecrire_atomique(const std::string& nom, std::string_view contenu) {
     ::close(rep);
   }
   effacer_temporaires_abandonnes(repertoire_de(chemin));
+  return true;
+}
+
+Verrou_fichier::Verrou_fichier(const std::string& nom) {
+  // Beside the file itself, so that two links to one file share one lock.
+  const std::string chemin = Fichier_vise(nom);
+  const auto barre = chemin.rfind('/');
+  const std::string verrou = barre == std::string::npos
+                                 ? "." + chemin + ".verrou"
+                                 : chemin.substr(0, barre + 1) + "." + chemin.substr(barre + 1) + ".verrou";
+  do {
+    fd_ = ::open(verrou.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+  } while (fd_ < 0 && errno == EINTR);
+  if (fd_ < 0) throw Erreur_es::depuis_errno(errno);
+  while (::flock(fd_, LOCK_EX) != 0) {
+    if (errno == EINTR) continue;
+    const int numero = errno;
+    ::close(fd_);
+    fd_ = -1;
+    throw Erreur_es::depuis_errno(numero);
+  }
+}
+
+Verrou_fichier::~Verrou_fichier() {
+  // Closing the last descriptor lets go of the lock.
+  if (fd_ >= 0) ::close(fd_);
 }
