@@ -81,7 +81,7 @@ QString Lignes(const Listes_perso_t& perso, std::size_t longueur) {
 
 const QString TForm1::Texte_fichier_garde = QStringLiteral("Fichier illisible, laissé tel quel.");
 const QString TForm1::Texte_fichier_trop_grand = QStringLiteral("Fichier trop grand, laissé tel quel.");
-const QString TForm1::Texte_dossier_protege = QStringLiteral("Dossier protégé : rien à enregistrer.");
+const QString TForm1::Texte_dossier_protege = QStringLiteral("Pas de fichier, dossier protégé.");
 const QString TForm1::Texte_quitter_encore =
     QStringLiteral("En quittant encore une fois, les mots ajoutés ou supprimés seront perdus.");
 const QString TForm1::Texte_changements_perdus =
