@@ -55,7 +55,8 @@ public:
   }
   // The end of the text: what is left over reads as U+FFFD.
   void finir(std::string& sortie) {
-    if (haute_ || moitie_) en_utf8(sortie, 0xFFFD);
+    if (haute_) en_utf8(sortie, 0xFFFD);
+    if (moitie_) en_utf8(sortie, 0xFFFD);
     haute_ = 0;
     moitie_ = 0;
   }
@@ -212,6 +213,7 @@ Lecture_perso lire(Source& s, std::size_t longueur_max, const Recevoir_ligne& re
     const int c = s.lire();
     if (!blanche) {
       std::string_view mot = ligne;
+      bool reste_blanc = false;
       // The first line that is not blank is the count line when it starts
       // with a number; what follows the number is a line of its own.
       if (premiere) {
@@ -219,9 +221,10 @@ Lecture_perso lire(Source& s, std::size_t longueur_max, const Recevoir_ligne& re
         if (const std::size_t fin = fin_du_compte(mot, r.compte); fin != Pas_de_compte) {
           r.ligne_de_compte = true;
           mot.remove_prefix(fin);
+          reste_blanc = toute_blanche(mot);
         }
       }
-      if (!toute_blanche(mot)) {
+      if (!reste_blanc) {
         ++r.lignes;
         recevoir(mot);
       }
