@@ -827,9 +827,14 @@ std::string Fusionner_perso(std::string_view fichier, const Modifications_perso&
     }
     if (auto a = apres_la_ligne.find(n); a != apres_la_ligne.end()) {
       if (fin_manquante) sortie += fin_de_ligne;
+      // A CR before the LF that starts the next line would join them into
+      // one line end: the added lines then end with CR LF.
+      const char* suite = l.fin.data() + l.fin.size();
+      const bool lf_ensuite = suite < fichier.data() + fichier.size() && *suite == '\n';
+      const std::string_view fin = lf_ensuite && fin_de_ligne == "\r" ? std::string_view("\r\n") : fin_de_ligne;
       for (std::string_view mot : a->second) {
         sortie += mot;
-        sortie += fin_de_ligne;
+        sortie += fin;
       }
       fin_manquante = false;
     }

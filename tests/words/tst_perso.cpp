@@ -232,6 +232,32 @@ private slots:
     QCOMPARE(perso.Total_perso(), 4);
   }
 
+  // A word with blanks or marks a player cannot see is the word the player
+  // sees: listed under its real length, shown without them, and the same
+  // word typed again is no new word.
+  void motsInvisiblesReconnus_data() {
+    QTest::addColumn<QByteArray>("ligne");
+    QTest::addColumn<QString>("vu");
+    QTest::newRow("no-break space after") << QByteArray("CERISE\xC2\xA0") << QString::fromUtf8("CERISE\xC2\xA0");
+    QTest::newRow("narrow no-break space before") << QByteArray("\xE2\x80\xAF" "CERISE")
+                                                  << QString::fromUtf8("\xE2\x80\xAF" "CERISE");
+    QTest::newRow("zero-width space after") << QByteArray("CERISE\xE2\x80\x8B") << "CERISE";
+    QTest::newRow("zero-width joiner inside") << QByteArray("CER\xE2\x80\x8DISE") << "CERISE";
+    QTest::newRow("byte order mark before") << QByteArray("\xEF\xBB\xBF" "CERISE") << "CERISE";
+    QTest::newRow("decomposed acute") << QByteArray("CE\xCC\x81RISE") << QString::fromUtf8("CÉRISE");
+    QTest::newRow("decomposed, small letters") << QByteArray("ce\xCC\x81rise") << QString::fromUtf8("cérise");
+  }
+  void motsInvisiblesReconnus() {
+    QFETCH(QByteArray, ligne);
+    QFETCH(QString, vu);
+    Listes_perso_t perso = Perso_de_octets(("1\r\n" + ligne + "\r\n").toStdString());
+    QCOMPARE(textes(perso, 6), QStringList{vu});
+    QCOMPARE(perso.gardees, 0);
+    QCOMPARE(Ajouter_mot(perso, "CERISE"), Ajout::Existant);
+    QCOMPARE(Mot_du_jeu(ligne.toStdString()), std::string("CERISE"));
+    QCOMPARE(Longueur_de_ligne(ligne.toStdString()), std::size_t(6));
+  }
+
   void entreeValide_data() {
     QTest::addColumn<QByteArray>("texte");
     QTest::addColumn<bool>("valide");
