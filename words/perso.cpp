@@ -827,10 +827,10 @@ std::string Fusionner_perso(std::string_view fichier, const Modifications_perso&
     }
     if (auto a = apres_la_ligne.find(n); a != apres_la_ligne.end()) {
       if (fin_manquante) sortie += fin_de_ligne;
-      // A CR before the LF that starts the next line would join them into
-      // one line end: the added lines then end with CR LF.
-      const char* suite = l.fin.data() + l.fin.size();
-      const bool lf_ensuite = suite < fichier.data() + fichier.size() && *suite == '\n';
+      // A CR before the LF or CR LF that ends the next line would join them
+      // into one line end: the added lines then end with CR LF.
+      const std::string_view suite = fichier.substr(std::size_t(l.fin.data() + l.fin.size() - fichier.data()));
+      const bool lf_ensuite = suite.substr(0, 1) == "\n" || suite.substr(0, 2) == "\r\n";
       const std::string_view fin = lf_ensuite && fin_de_ligne == "\r" ? std::string_view("\r\n") : fin_de_ligne;
       for (std::string_view mot : a->second) {
         sortie += mot;
