@@ -4,7 +4,9 @@
 // and merges its changes into the file as it is at the save.
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -677,6 +679,58 @@ private slots:
     QVERIFY(ecrit);
     QCOMPARE(fois, 2);
     QCOMPARE(test::lire("perso"), QByteArray("3\r\nMAISON\r\nPOMMES\r\nJARDIN\r\n"));
+  }
+
+  // Lines another program appends to the old file after that check, while
+  // the new one takes its place, reach the old file alone: the save finds
+  // them there and appends them to the new one.
+  void ajoutALAncienFichierPendantLeRemplacement() {
+    test::Dossier_de_travail dossier;
+    test::ecrire("perso", "1\r\nMAISON\r\n");
+    Listes_perso_t perso;
+    Lire_perso(perso);
+    Ajouter_mot(perso, "JARDIN");
+    static int ancien;
+    ancien = -1;
+    Definir_crochet_ecriture([](const char* etape) {
+      const std::string_view e(etape);
+      if (e == "synchronise" && ancien == -1) ancien = ::open("perso", O_WRONLY | O_APPEND);
+      if (e == "remplace" && ancien >= 0) {
+        if (::write(ancien, "POMMES\r\n", 8) != 8) qWarning("append failed");
+        ::close(ancien);
+        ancien = -2;
+      }
+    });
+    const bool ecrit = Ecrire_perso(perso);
+    Definir_crochet_ecriture(nullptr);
+    QVERIFY(ecrit);
+    QCOMPARE(ancien, -2);
+    QCOMPARE(test::lire("perso"), QByteArray("3\r\nMAISON\r\nJARDIN\r\nPOMMES\r\n"));
+  }
+
+  // A file written again and again during every attempt: the save gives up
+  // after a while, says so, and leaves the file to the other program.
+  void modifieSansCesse() {
+    test::Dossier_de_travail dossier;
+    test::ecrire("perso", "1\r\nMAISON\r\n");
+    Listes_perso_t perso;
+    Lire_perso(perso);
+    Ajouter_mot(perso, "JARDIN");
+    Definir_crochet_ecriture([](const char* etape) {
+      if (std::string_view(etape) != "synchronise") return;
+      QFile f("perso");
+      if (f.open(QIODevice::Append)) f.write("POMMES\r\n");
+    });
+    const QString e = test::erreur_de([&] { Ecrire_perso(perso); });
+    Definir_crochet_ecriture(nullptr);
+    QCOMPARE(e, QString("Fichier modifié sans cesse par un autre programme"));
+    const QByteArray fichier = test::lire("perso");
+    QVERIFY(fichier.startsWith("1\r\nMAISON\r\nPOMMES\r\n"));
+    QVERIFY(!fichier.contains("JARDIN"));
+    QCOMPARE(QDir(".").entryList({".kadro-*"}, QDir::Files | QDir::Hidden), QStringList());
+    // The words are still there for the next try.
+    QVERIFY(Ecrire_perso(perso));
+    QVERIFY(test::lire("perso").contains("JARDIN"));
   }
 };
 
