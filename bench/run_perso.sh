@@ -30,7 +30,7 @@ code=0
 # fichier PATH MB: lines of no word (9 characters) up to that size, CR LF.
 fichier() {
   local lignes=$(( $2 * 1024 * 1024 / 11 ))
-  { printf '%d\r\n' "$lignes"; seq -f 'L%08g' 0 $((lignes - 1)) | sed 's/$/\r/'; } >"$1"
+  { printf '%d\r\n' "$lignes"; seq -f 'L%08.0f' 0 $((lignes - 1)) | sed 's/$/\r/'; } >"$1"
 }
 
 echo "== Editeur's peak memory (one word typed, then the exit picture)"

@@ -505,6 +505,25 @@ std::size_t longueur_listee(std::string_view ligne, const std::string& jeu) {
 
 std::size_t Longueur_de_ligne(std::string_view ligne) { return longueur_listee(ligne, Mot_du_jeu(ligne)); }
 
+namespace {
+// The listed length of a line of ASCII alone, worked out without decoding
+// it: its characters once the blanks and control characters around it are
+// left out, as Longueur_de_ligne gives it. Nothing for any other line.
+// Large files are mostly such lines, and most of them no word.
+std::optional<std::size_t> longueur_ascii(std::string_view ligne) {
+  std::size_t debut = ligne.size(), fin = 0;
+  for (std::size_t i = 0; i < ligne.size(); ++i) {
+    const auto c = static_cast<unsigned char>(ligne[i]);
+    if (c >= 0x80) return std::nullopt;
+    if (c > 0x20) {
+      debut = std::min(debut, i);
+      fin = i + 1;
+    }
+  }
+  return fin > debut ? fin - debut : 0;
+}
+}  // namespace
+
 Mots_perso_jeu Charger_perso(const std::string& chemin) {
   return Mots_perso_de_lignes([&](const Recevoir_ligne& r) { Lire_fichier_perso(chemin, Longueur_mot_gardee, r); });
 }
@@ -559,6 +578,11 @@ bool Supprimer_mot(Listes_perso_t& perso, std::string_view texte) {
 }
 
 void Ranger_ligne(Listes_perso_t& perso, std::string_view ligne) {
+  if (const auto longueur = longueur_ascii(ligne);
+      longueur && (!Listes_perso_t::longueur_valide(*longueur) || perso.compte(*longueur) >= Mots_par_liste_max)) {
+    ++perso.gardees;
+    return;
+  }
   // The game word is worked out once: it gives the length, and it is kept.
   std::string jeu = Mot_du_jeu(ligne);
   const std::size_t longueur = longueur_listee(ligne, jeu);
@@ -651,8 +675,8 @@ public:
   explicit Lignes_brutes(std::string_view texte) : texte_(texte) {}
   bool suivante(Ligne_brute& ligne) {
     if (pos_ >= texte_.size()) return false;
-    std::size_t fin = texte_.find_first_of("\r\n", pos_);
-    if (fin == std::string_view::npos) fin = texte_.size();
+    std::size_t fin = pos_;
+    while (fin < texte_.size() && texte_[fin] != '\r' && texte_[fin] != '\n') ++fin;
     ligne.texte = texte_.substr(pos_, fin - pos_);
     std::size_t apres = fin;
     for (std::string_view f : {"\r\r\n", "\r\n", "\n", "\r"})
@@ -744,6 +768,10 @@ std::string Fusionner_perso(std::string_view fichier, const Modifications_perso&
         }
       }
       if (!compte) ++lignes_comptees;
+      if (const auto longueur = longueur_ascii(vue);
+          longueur && (!Listes_perso_t::longueur_valide(*longueur) ||
+                       listees[Listes_perso_t::index(*longueur)] >= Mots_par_liste_max))
+        continue;
       const std::string jeu = Mot_du_jeu(vue);
       const std::size_t longueur = longueur_listee(vue, jeu);
       if (!Listes_perso_t::longueur_valide(longueur)) continue;
