@@ -124,6 +124,12 @@ void Fichier::fermer() {
 
 bool Ecrire_atomique(const std::string& nom, std::string_view contenu,
                      const std::function<bool()>& avant_remplacement) {
+  return Ecrire_atomique_par_morceaux(
+      nom, [&](const Ecrire_morceau& ecrire) { ecrire(contenu); }, avant_remplacement);
+}
+
+bool Ecrire_atomique_par_morceaux(const std::string& nom, const std::function<void(const Ecrire_morceau&)>& produire,
+                                  const std::function<bool()>& avant_remplacement) {
   // The new file must take the linked file's place, not the link's.
   const std::string chemin = Fichier_vise(nom);
   // A file the player made read-only stays untouched, as it would if it were
@@ -139,7 +145,9 @@ bool Ecrire_atomique(const std::string& nom, std::string_view contenu,
   std::string modele = repertoire_de(chemin) + "/" + Prefixe_temporaire + "XXXXXX";
   int fd = ::mkstemp(modele.data());
   if (fd < 0) throw Erreur_es::depuis_errno(errno);
+  bool abandonne = false;
   auto abandonner = [&](int numero) {
+    abandonne = true;
     ::close(fd);
     ::unlink(modele.c_str());
     throw Erreur_es::depuis_errno(numero);
@@ -154,23 +162,45 @@ bool Ecrire_atomique(const std::string& nom, std::string_view contenu,
     mode = 0666 & ~masque;
   }
   if (::fchmod(fd, mode) != 0) abandonner(errno);
-  // Only the superuser may give a file away: for anyone else the new file
-  // stays the saver's own, as a rewrite in place would not.
+  // The file keeps its owner and group where the system allows: only the
+  // superuser may give a file away, so a refusal is no failure.
   if (existe && (ancien.st_uid != ::geteuid() || ancien.st_gid != ::getegid()) &&
       ::fchown(fd, ancien.st_uid, ancien.st_gid) != 0 && errno != EPERM) {
     abandonner(errno);
   }
 
   etape("ouvert");
-  std::size_t ecrit = 0;
-  while (ecrit < contenu.size()) {
-    ssize_t n = ::write(fd, contenu.data() + ecrit, contenu.size() - ecrit);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      abandonner(errno);
+  auto ecrire_tout = [&](std::string_view contenu) {
+    std::size_t ecrit = 0;
+    while (ecrit < contenu.size()) {
+      ssize_t n = ::write(fd, contenu.data() + ecrit, contenu.size() - ecrit);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        abandonner(errno);
+      }
+      ecrit += static_cast<std::size_t>(n);
+      etape("ecrit");
     }
-    ecrit += static_cast<std::size_t>(n);
-    etape("ecrit");
+  };
+  // Small pieces are gathered into writes of a useful size.
+  constexpr std::size_t Tampon = 1 << 16;
+  std::string tampon;
+  try {
+    produire([&](std::string_view morceau) {
+      if (tampon.size() + morceau.size() > Tampon) {
+        ecrire_tout(tampon);
+        tampon.clear();
+      }
+      if (morceau.size() >= Tampon) ecrire_tout(morceau);
+      else tampon += morceau;
+    });
+    ecrire_tout(tampon);
+  } catch (...) {
+    if (!abandonne) {
+      ::close(fd);
+      ::unlink(modele.c_str());
+    }
+    throw;
   }
   if (::fsync(fd) != 0) abandonner(errno);
   etape("synchronise");

@@ -716,7 +716,7 @@ std::pair<std::size_t, std::size_t> place_du_compte(std::string_view brut) {
 }
 }  // namespace
 
-std::string Fusionner_perso(std::string_view fichier, const Modifications_perso& modifications) {
+void Fusionner_perso(std::string_view fichier, const Modifications_perso& modifications, const Ecrire_morceau& ecrire) {
   // A UTF-16 file is merged, and written back, in UTF-8.
   std::string converti;
   std::string_view marque;
@@ -828,9 +828,14 @@ std::string Fusionner_perso(std::string_view fichier, const Modifications_perso&
 
   // Second pass: every line copied as it stands, but for the count, the
   // deleted lines and the added ones.
-  std::string sortie;
-  sortie.reserve(fichier.size() + marque.size() + 16 + 10 * modifications.ajouts.size() +
-                 modifications.a_la_fin.size());
+  // The merged file goes out a piece at a time: it is never held whole.
+  struct Sortie {
+    const Ecrire_morceau& ecrire;
+    Sortie& operator+=(std::string_view morceau) {
+      if (!morceau.empty()) ecrire(morceau);
+      return *this;
+    }
+  } sortie{ecrire};
   sortie += marque;
   const std::string compte = std::to_string(std::min<std::size_t>(lignes_comptees, INT32_MAX));
   if (ligne_du_compte == Aucune) {
@@ -875,6 +880,11 @@ std::string Fusionner_perso(std::string_view fichier, const Modifications_perso&
     }
     sortie += modifications.a_la_fin;
   }
+}
+
+std::string Fusionner_perso(std::string_view fichier, const Modifications_perso& modifications) {
+  std::string sortie;
+  Fusionner_perso(fichier, modifications, [&](std::string_view morceau) { sortie += morceau; });
   return sortie;
 }
 
@@ -939,11 +949,11 @@ bool Ecrire_perso(Listes_perso_t& perso, const std::string& chemin) {
     if (!empreinte_fd(fichier.fd(), avant)) throw Erreur_es::depuis_errno(errno);
     refuser_trop_grand(avant.taille);
     const std::string octets = lire_depuis(fichier, 0);
-    const std::string nouveau = Fusionner_perso(octets, modifications);
     // A program that takes no lock may have written the file meanwhile, or
     // put another in its place: then the merge is done again from what it
     // holds.
-    const bool remplace = Ecrire_atomique(chemin, nouveau, [&] {
+    const bool remplace = Ecrire_atomique_par_morceaux(
+        chemin, [&](const Ecrire_morceau& ecrire) { Fusionner_perso(octets, modifications, ecrire); }, [&] {
       Empreinte maintenant, au_chemin;
       struct stat info {};
       if (!empreinte_fd(fichier.fd(), maintenant) || ::stat(chemin.c_str(), &info) != 0) return false;

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "words/fichier.h"
 #include "words/table_mots.h"
 
 constexpr int Mots_par_liste_max = 10000;
@@ -165,6 +166,8 @@ Modifications_perso Modifications_de(const Listes_perso_t& perso);
 // when the file has none; added lines end as the file's first line does (CR
 // LF when none does). A UTF-16 file comes back in UTF-8 behind a UTF-8 mark.
 std::string Fusionner_perso(std::string_view fichier, const Modifications_perso& modifications);
+// The same, handed to ecrire a piece at a time.
+void Fusionner_perso(std::string_view fichier, const Modifications_perso& modifications, const Ecrire_morceau& ecrire);
 
 // The editor's save. Writes nothing when nothing changed. Otherwise, holding
 // the lock beside the file (so that saves of other editors wait for it),
