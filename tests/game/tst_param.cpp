@@ -4,9 +4,6 @@
 // what reaches `data` on confirm, including the starts that failed.
 #include <QtTest>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "game/fenetres.h"
 #include "game/board/pioche.h"
 #include "game/windows/compte_mots.h"
@@ -17,6 +14,9 @@
 #include "platform/systeme.h"
 #include "words/perso.h"
 #include "words/reglages.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 #include "words/table_mots.h"
 
 #include <QCheckBox>
