@@ -14,9 +14,6 @@
 #include "platform/systeme.h"
 #include "words/perso.h"
 #include "words/reglages.h"
-
-#include <sys/stat.h>
-#include <unistd.h>
 #include "words/table_mots.h"
 
 #include <QCheckBox>
@@ -26,6 +23,9 @@
 #include <QSlider>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // n different words of `lettres` capitals.
