@@ -746,7 +746,6 @@ void Fusionner_perso(std::string_view fichier, const Modifications_perso& modifi
   // Added word -> raw line numbers of the listed lines that play it.
   std::map<std::string_view, std::vector<std::size_t>> deja_la;
   for (const std::string& l : modifications.ajouts) deja_la.emplace(l, std::vector<std::size_t>{});
-  bool reste_du_compte_liste = false;  // the text after the count is a listed word
   std::size_t nombre = 0;
   {
     Lignes_brutes lignes(fichier);
@@ -779,7 +778,6 @@ void Fusionner_perso(std::string_view fichier, const Modifications_perso& modifi
       if (listees[i] >= Mots_par_liste_max) continue;
       ++listees[i];
       derniere_listee[i] = nombre;
-      if (compte) reste_du_compte_liste = true;
       if (auto s = a_supprimer.find(vue); s != a_supprimer.end()) s->second.push_back(nombre);
       if (auto d = deja_la.find(jeu); d != deja_la.end()) d->second.push_back(nombre);
     }
@@ -796,8 +794,8 @@ void Fusionner_perso(std::string_view fichier, const Modifications_perso& modifi
     places.pop_back();
     ++supprimees_par_longueur[Listes_perso_t::index(Longueur_de_ligne(l))];
   }
-  const bool reste_supprime = ligne_du_compte != Aucune && supprimees.count(ligne_du_compte) > 0;
-  if (reste_du_compte_liste && reste_supprime) supprimees.erase(ligne_du_compte);
+  // The text after the count deleted leaves the count line, rewritten.
+  const bool reste_supprime = ligne_du_compte != Aucune && supprimees.erase(ligne_du_compte) > 0;
   lignes_comptees -= supprimees.size();
 
   // Then additions: a word that a line left plays already is not added
