@@ -80,8 +80,16 @@ QString Lignes(const Listes_perso_t& perso, std::size_t longueur) {
 }  // namespace
 
 const QString TForm1::Texte_fichier_garde = QStringLiteral("Fichier illisible, laissé tel quel.");
+const QString TForm1::Texte_fichier_trop_grand = QStringLiteral("Fichier trop grand, laissé tel quel.");
+const QString TForm1::Texte_dossier_protege = QStringLiteral("Pas de fichier, dossier protégé.");
+const QString TForm1::Texte_quitter_encore =
+    QStringLiteral("En quittant encore une fois, les mots ajoutés ou supprimés seront perdus.");
 const QString TForm1::Texte_changements_perdus =
     QStringLiteral("Les mots ajoutés ou supprimés ne sont pas enregistrés.");
+
+QString TForm1::Texte_sauvegarde_refusee(const Erreur_es& erreur) {
+  return QString::fromStdString(Texte_boite(erreur.what())) + QLatin1Char(' ') + Texte_quitter_encore;
+}
 
 QString TForm1::Texte_lignes_gardees(int nombre) {
   if (nombre <= 0) return {};
@@ -193,7 +201,9 @@ void TForm1::FormCreate(const QString& dossier) {
     // read whole is the player's dictionary all the same: the editor keeps
     // its hands off it, takes no word that it could not save, and says so.
     Lecture_incomplete_ = true;
-    Label1->Legende(Texte_fichier_garde);
+    Label1->Legende(e.code() == Es_trop_grand         ? Texte_fichier_trop_grand
+                    : e.code() == Es_creation_refusee ? Texte_dossier_protege
+                                                      : Texte_fichier_garde);
     for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2)})
       w->setEnabled(false);
     Boite_erreur(this, e);
@@ -210,7 +220,7 @@ void TForm1::Afficher_listes() {
   Panel7->Legende(QString::number(Listes_perso->compte(7)));
   Panel8->Legende(QString::number(Listes_perso->compte(8)));
   Panel2->Legende(QString::number(Listes_perso->Total_perso()) + QStringLiteral(" mots"));
-  Label7->Legende(Texte_lignes_gardees(int(Listes_perso->gardees.size())));
+  Label7->Legende(Texte_lignes_gardees(int(std::min<int64_t>(Listes_perso->gardees, INT32_MAX))));
   // Refilled lists have lost their selections, and so has the pick.
   Panel1->Legende({});
 }
@@ -280,7 +290,7 @@ bool TForm1::Sortir() {
       // file that cannot be written never keeps it open.
       if (!Sauvegarde_refusee) {
         Sauvegarde_refusee = true;
-        Boite_erreur(this, e);
+        Boite_erreur(this, Texte_sauvegarde_refusee(e));
         return false;
       }
       Boite_message(this, Texte_changements_perdus);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "words/erreur_es.h"
 #include "words/perso.h"
 
 class Etiquette;
@@ -37,6 +38,13 @@ public:
   bool Lecture_incomplete() const { return Lecture_incomplete_; }
   // The line the window shows in place of its caption of the total then.
   static const QString Texte_fichier_garde;
+  // In its place for a file too large to edit, and for a missing file that
+  // its folder does not let the editor make.
+  static const QString Texte_fichier_trop_grand;
+  static const QString Texte_dossier_protege;
+  // The box of a first failed save: the error, then what leaving again does.
+  static QString Texte_sauvegarde_refusee(const Erreur_es& erreur);
+  static const QString Texte_quitter_encore;
   // What the window says of lines it keeps without listing them.
   static QString Texte_lignes_gardees(int nombre);
   // The box shown when the player leaves for good after a failed save.

@@ -38,7 +38,7 @@ case "${1:-}" in
     rm -f "$PREFIX/kadro" "$PREFIX/editeur" "$PREFIX/mots" "$PREFIX/lancer.sh"
     rm -rf "$PREFIX/icones"
     if [ "${4:-}" = "--tout" ]; then
-      rm -f "$PREFIX/data" "$PREFIX/perso"
+      rm -f "$PREFIX/data" "$PREFIX/perso" "$PREFIX/.perso.verrou"
     elif [ -e "$PREFIX/data" ] || [ -e "$PREFIX/perso" ]; then
       echo "Your settings and personal words stay in $PREFIX (./run.sh uninstall --tout removes them)."
     fi

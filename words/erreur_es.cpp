@@ -29,6 +29,13 @@ Erreur_es Erreur_es::depuis_errno(int numero) {
     case EROFS:
     case ETXTBSY:
       return Erreur_es(Es_acces_refuse);
+    case EISDIR:
+      return Erreur_es(Es_dossier);
+    case ELOOP:
+      return Erreur_es(Es_boucle_liens);
+    case ENXIO:
+    case ENODEV:
+      return Erreur_es(Es_fichier_special);
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
@@ -47,6 +54,12 @@ std::string Texte_erreur(int code) {
     case Es_fin_de_fichier: return "Lecture au delà de la fin de fichier";
     case Es_disque_plein: return "Disque plein";
     case Es_saisie_numerique: return "Saisie numérique incorrecte";
+    case Es_dossier: return "Un dossier porte le nom du fichier";
+    case Es_boucle_liens: return "Les liens vers le fichier tournent en rond";
+    case Es_fichier_special: return "Ce n'est pas un fichier ordinaire";
+    case Es_trop_grand: return "Fichier trop grand pour l'éditeur (plus de 64 Mo), laissé tel quel";
+    case Es_creation_refusee: return "Fichier introuvable, et son dossier refuse de le créer";
+    case Es_modifie_sans_cesse: return "Fichier modifié sans cesse par un autre programme";
     default: return "Erreur E/S " + std::to_string(code);
   }
 }

@@ -16,6 +16,13 @@ enum Code_es : int {
   Es_fin_de_fichier = 100,
   Es_disque_plein = 101,
   Es_saisie_numerique = 106,
+  // Beyond the run time's own codes: what the player can mend by hand.
+  Es_dossier = 150,           // a folder has the file's name
+  Es_boucle_liens = 151,      // symbolic links that lead back to themselves
+  Es_fichier_special = 152,   // a pipe, a device, a socket
+  Es_trop_grand = 153,        // too large for the editor
+  Es_creation_refusee = 154,  // missing, and its folder takes no new file
+  Es_modifie_sans_cesse = 155,  // rewritten again and again during a save
 };
 
 class Erreur_es : public std::runtime_error {

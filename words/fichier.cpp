@@ -8,6 +8,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,7 +30,9 @@ std::string repertoire_de(const std::string& chemin) {
 // The file a path names once its links are followed, even when the last one
 // points at nothing yet: a player who keeps a file elsewhere and links to it
 // gets the file saved there, and the link stays a link.
-std::string fichier_vise(const std::string& chemin) {
+}  // namespace
+
+std::string Fichier_vise(const std::string& chemin) {
   std::string vise = chemin;
   for (int sauts = 0; sauts < 40; ++sauts) {
     struct stat info {};
@@ -43,6 +46,8 @@ std::string fichier_vise(const std::string& chemin) {
   // Still a link after that many: a loop, which stat will refuse.
   return vise;
 }
+
+namespace {
 constexpr char Prefixe_temporaire[] = ".kadro-";
 
 // A save cut short (the program killed, the machine stopped) leaves its
@@ -85,7 +90,7 @@ Fichier::Fichier(const std::string& chemin, int drapeaux) {
   if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
     ::close(fd_);
     fd_ = -1;
-    throw Erreur_es(Es_acces_refuse);
+    throw Erreur_es(Es_fichier_special);
   }
 }
 
@@ -117,9 +122,16 @@ void Fichier::fermer() {
   if (::close(fd) != 0 && errno != EINTR) throw Erreur_es::depuis_errno(errno);
 }
 
-void Ecrire_atomique(const std::string& nom, std::string_view contenu) {
+bool Ecrire_atomique(const std::string& nom, std::string_view contenu,
+                     const std::function<bool()>& avant_remplacement) {
+  return Ecrire_atomique_par_morceaux(
+      nom, [&](const Ecrire_morceau& ecrire) { ecrire(contenu); }, avant_remplacement);
+}
+
+bool Ecrire_atomique_par_morceaux(const std::string& nom, const std::function<void(const Ecrire_morceau&)>& produire,
+                                  const std::function<bool()>& avant_remplacement) {
   // The new file must take the linked file's place, not the link's.
-  const std::string chemin = fichier_vise(nom);
+  const std::string chemin = Fichier_vise(nom);
   // A file the player made read-only stays untouched, as it would if it were
   // rewritten in place.
   struct stat ancien {};
@@ -133,7 +145,9 @@ void Ecrire_atomique(const std::string& nom, std::string_view contenu) {
   std::string modele = repertoire_de(chemin) + "/" + Prefixe_temporaire + "XXXXXX";
   int fd = ::mkstemp(modele.data());
   if (fd < 0) throw Erreur_es::depuis_errno(errno);
+  bool abandonne = false;
   auto abandonner = [&](int numero) {
+    abandonne = true;
     ::close(fd);
     ::unlink(modele.c_str());
     throw Erreur_es::depuis_errno(numero);
@@ -148,17 +162,45 @@ void Ecrire_atomique(const std::string& nom, std::string_view contenu) {
     mode = 0666 & ~masque;
   }
   if (::fchmod(fd, mode) != 0) abandonner(errno);
+  // The file keeps its owner and group where the system allows: only the
+  // superuser may give a file away, so a refusal is no failure.
+  if (existe && (ancien.st_uid != ::geteuid() || ancien.st_gid != ::getegid()) &&
+      ::fchown(fd, ancien.st_uid, ancien.st_gid) != 0 && errno != EPERM) {
+    abandonner(errno);
+  }
 
   etape("ouvert");
-  std::size_t ecrit = 0;
-  while (ecrit < contenu.size()) {
-    ssize_t n = ::write(fd, contenu.data() + ecrit, contenu.size() - ecrit);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      abandonner(errno);
+  auto ecrire_tout = [&](std::string_view contenu) {
+    std::size_t ecrit = 0;
+    while (ecrit < contenu.size()) {
+      ssize_t n = ::write(fd, contenu.data() + ecrit, contenu.size() - ecrit);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        abandonner(errno);
+      }
+      ecrit += static_cast<std::size_t>(n);
+      etape("ecrit");
     }
-    ecrit += static_cast<std::size_t>(n);
-    etape("ecrit");
+  };
+  // Small pieces are gathered into writes of a useful size.
+  constexpr std::size_t Tampon = 1 << 16;
+  std::string tampon;
+  try {
+    produire([&](std::string_view morceau) {
+      if (tampon.size() + morceau.size() > Tampon) {
+        ecrire_tout(tampon);
+        tampon.clear();
+      }
+      if (morceau.size() >= Tampon) ecrire_tout(morceau);
+      else tampon += morceau;
+    });
+    ecrire_tout(tampon);
+  } catch (...) {
+    if (!abandonne) {
+      ::close(fd);
+      ::unlink(modele.c_str());
+    }
+    throw;
   }
   if (::fsync(fd) != 0) abandonner(errno);
   etape("synchronise");
@@ -166,6 +208,10 @@ void Ecrire_atomique(const std::string& nom, std::string_view contenu) {
     int numero = errno;
     ::unlink(modele.c_str());
     throw Erreur_es::depuis_errno(numero);
+  }
+  if (avant_remplacement && !avant_remplacement()) {
+    ::unlink(modele.c_str());
+    return false;
   }
   if (::rename(modele.c_str(), chemin.c_str()) != 0) {
     int numero = errno;
@@ -180,4 +226,30 @@ void Ecrire_atomique(const std::string& nom, std::string_view contenu) {
     ::close(rep);
   }
   effacer_temporaires_abandonnes(repertoire_de(chemin));
+  return true;
+}
+
+Verrou_fichier::Verrou_fichier(const std::string& nom) {
+  // Beside the file itself, so that two links to one file share one lock.
+  const std::string chemin = Fichier_vise(nom);
+  const auto barre = chemin.rfind('/');
+  const std::string verrou = barre == std::string::npos
+                                 ? "." + chemin + ".verrou"
+                                 : chemin.substr(0, barre + 1) + "." + chemin.substr(barre + 1) + ".verrou";
+  do {
+    fd_ = ::open(verrou.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+  } while (fd_ < 0 && errno == EINTR);
+  if (fd_ < 0) throw Erreur_es::depuis_errno(errno);
+  while (::flock(fd_, LOCK_EX) != 0) {
+    if (errno == EINTR) continue;
+    const int numero = errno;
+    ::close(fd_);
+    fd_ = -1;
+    throw Erreur_es::depuis_errno(numero);
+  }
+}
+
+Verrou_fichier::~Verrou_fichier() {
+  // Closing the last descriptor lets go of the lock.
+  if (fd_ >= 0) ::close(fd_);
 }

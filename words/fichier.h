@@ -4,6 +4,7 @@
 // Every step is checked and a failure raises Erreur_es.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,9 +28,37 @@ private:
 
 // Replaces the file at chemin with contenu, whole or not at all: the new
 // content goes to a temporary file in the same directory, is flushed to disk,
-// and only then takes the old file's place. On any failure the old file is
-// left as it was and the error is raised.
-void Ecrire_atomique(const std::string& chemin, std::string_view contenu);
+// and only then takes the old file's place, with its mode and, where the
+// system lets it, its owner. On any failure the old file is left as it was
+// and the error is raised. When given, avant_remplacement is asked last,
+// just before the new file takes the old one's place: false leaves the old
+// file as it was and returns false.
+bool Ecrire_atomique(const std::string& chemin, std::string_view contenu,
+                     const std::function<bool()>& avant_remplacement = {});
+// The same for a content made a piece at a time: produire hands each piece
+// to the writer it is given, so that the content is never held whole.
+using Ecrire_morceau = std::function<void(std::string_view morceau)>;
+bool Ecrire_atomique_par_morceaux(const std::string& chemin, const std::function<void(const Ecrire_morceau&)>& produire,
+                                  const std::function<bool()>& avant_remplacement = {});
+
+// The file a path names once its links are followed, even when the last one
+// points at nothing yet; a loop of links is left for the system to refuse.
+std::string Fichier_vise(const std::string& chemin);
+
+// An exclusive lock on a file's saves, held while it lives: flock on a lock
+// file beside the file the path names (".<name>.verrou"), made when missing
+// and never removed, since another program may be waiting on it. The kernel
+// lets go of it when its holder ends, killed or not.
+class Verrou_fichier {
+public:
+  explicit Verrou_fichier(const std::string& chemin);
+  ~Verrou_fichier();
+  Verrou_fichier(const Verrou_fichier&) = delete;
+  Verrou_fichier& operator=(const Verrou_fichier&) = delete;
+
+private:
+  int fd_ = -1;
+};
 
 // Test hook: called between the steps of Ecrire_atomique with the step's
 // name, so that a test can fail or stop a save at a chosen point.

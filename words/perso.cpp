@@ -6,12 +6,16 @@
 #include "words/fichier.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <climits>
 #include <memory>
+#include <map>
 #include <optional>
+#include <set>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,11 +24,65 @@ constexpr std::string_view Marque_ordre_utf8 = "\xEF\xBB\xBF";
 // Old editors end the text with this byte; it is no letter of any word.
 constexpr char Fin_de_texte = 0x1A;
 
-// Bytes of a text file, from a file or from memory.
+void en_utf8(std::string& texte, char32_t l);
+
+// UTF-16 text turned into UTF-8 a piece at a time: a unit cut in two, or a
+// high surrogate waiting for its pair, is kept for the next piece. A
+// surrogate without its pair reads as U+FFFD.
+class Utf16 {
+public:
+  explicit Utf16(bool gros_boutiste) : gros_boutiste_(gros_boutiste) {}
+  void convertir(std::string_view octets, std::string& sortie) {
+    for (char c : octets) {
+      if (!moitie_) {
+        moitie_ = static_cast<unsigned char>(c) | 0x100;
+        continue;
+      }
+      const unsigned a = moitie_ & 0xFF, b = static_cast<unsigned char>(c);
+      moitie_ = 0;
+      const char32_t unite = gros_boutiste_ ? (a << 8 | b) : (b << 8 | a);
+      if (haute_) {
+        const char32_t haute = haute_;
+        haute_ = 0;
+        if (unite >= 0xDC00 && unite <= 0xDFFF) {
+          en_utf8(sortie, 0x10000 + ((haute - 0xD800) << 10) + (unite - 0xDC00));
+          continue;
+        }
+        en_utf8(sortie, 0xFFFD);
+      }
+      if (unite >= 0xD800 && unite <= 0xDBFF) haute_ = unite;
+      else if (unite >= 0xDC00 && unite <= 0xDFFF) en_utf8(sortie, 0xFFFD);
+      else en_utf8(sortie, unite);
+    }
+  }
+  // The end of the text: what is left over reads as U+FFFD.
+  void finir(std::string& sortie) {
+    if (haute_) en_utf8(sortie, 0xFFFD);
+    if (moitie_) en_utf8(sortie, 0xFFFD);
+    haute_ = 0;
+    moitie_ = 0;
+  }
+
+private:
+  bool gros_boutiste_;
+  unsigned moitie_ = 0;  // a first byte, with 0x100 set
+  char32_t haute_ = 0;
+};
+
+// The UTF-16 byte order mark at the start of a text: 1 little-endian, 2
+// big-endian, 0 none.
+int marque_utf16(std::string_view debut) {
+  if (debut.substr(0, 2) == "\xFF\xFE") return 1;
+  if (debut.substr(0, 2) == "\xFE\xFF") return 2;
+  return 0;
+}
+
+// Bytes of a text file, from a file or from memory; a UTF-16 text comes out
+// in UTF-8.
 class Source {
 public:
   explicit Source(Fichier* fichier) : fichier_(fichier) {}
-  explicit Source(std::string_view memoire) : donnees_(memoire) {}
+  explicit Source(std::string_view memoire) : memoire_(memoire) {}
 
   int regarder() {
     if (pos_ == donnees_.size() && !remplir()) return Fin;
@@ -52,79 +110,97 @@ public:
   }
 
 private:
-  bool remplir() {
-    if (!fichier_ || termine_) return false;
-    std::size_t n = fichier_->lire(tampon_.data(), tampon_.size());
-    if (n == 0) {
-      termine_ = true;
-      return false;
+  // The next piece of raw bytes, empty at the end.
+  std::string_view brut() {
+    if (!fichier_) {
+      std::string_view tout = memoire_;
+      memoire_ = {};
+      return tout;
     }
-    donnees_ = std::string_view(tampon_.data(), n);
-    pos_ = 0;
-    return true;
+    if (termine_) return {};
+    const std::size_t n = fichier_->lire(tampon_.data(), tampon_.size());
+    if (n == 0) termine_ = true;
+    return {tampon_.data(), n};
+  }
+  bool remplir() {
+    for (;;) {
+      std::string_view octets = brut();
+      if (premier_) {
+        premier_ = false;
+        if (const int marque = marque_utf16(octets)) {
+          utf16_.emplace(marque == 2);
+          octets.remove_prefix(2);
+        }
+      }
+      pos_ = 0;
+      if (!utf16_) {
+        donnees_ = octets;
+        return !octets.empty();
+      }
+      converti_.clear();
+      if (octets.empty()) utf16_->finir(converti_);
+      else utf16_->convertir(octets, converti_);
+      donnees_ = converti_;
+      if (!converti_.empty()) return true;
+      if (octets.empty()) return false;
+    }
   }
 
   Fichier* fichier_ = nullptr;
+  std::string_view memoire_;
   std::array<char, 65536> tampon_{};
   std::string_view donnees_;
   std::size_t pos_ = 0;
   bool termine_ = false;
+  bool premier_ = true;
+  std::optional<Utf16> utf16_;
+  std::string converti_;
 };
 
-bool fin_de_ligne(int c) { return c == '\r' || c == '\n'; }
+bool toute_blanche(std::string_view ligne) {
+  return std::all_of(ligne.begin(), ligne.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
+}
 
-// Line 1: blanks, line ends and control characters skipped, then a decimal
-// integer up to the next such character. An empty file gives 0.
-int32_t lire_compte(Source& s) {
-  while (s.regarder() != Fin && s.regarder() <= 0x20) s.lire();
-  std::string jeton;
-  while (s.regarder() != Fin && s.regarder() > 0x20) {
-    int c = s.lire();
-    // Anything that long is no number of the game's; stop keeping it.
-    if (jeton.size() < 32) jeton.push_back(static_cast<char>(c));
-    else jeton = "x";
-  }
-  if (jeton.empty()) return 0;
+// A count at the start of a line: blanks, a sign, digits, then the end of
+// the line or a blank. Gives the count (a number too large to hold as the
+// nearest that is) and the place just after the digits, or npos when the
+// line does not start with a number. The blanks after the number go with
+// it: what follows them is the line's text.
+constexpr std::size_t Pas_de_compte = std::string_view::npos;
+std::size_t fin_du_compte(std::string_view ligne, int32_t& compte) {
   std::size_t i = 0;
+  while (i < ligne.size() && static_cast<unsigned char>(ligne[i]) <= 0x20) ++i;
   bool negatif = false;
-  if (jeton[0] == '+' || jeton[0] == '-') {
-    negatif = jeton[0] == '-';
-    i = 1;
-  }
-  if (i == jeton.size()) throw Erreur_es(Es_saisie_numerique);
+  if (i < ligne.size() && (ligne[i] == '+' || ligne[i] == '-')) negatif = ligne[i++] == '-';
+  const std::size_t chiffres = i;
   long long valeur = 0;
-  for (; i < jeton.size(); ++i) {
-    if (jeton[i] < '0' || jeton[i] > '9') throw Erreur_es(Es_saisie_numerique);
-    valeur = valeur * 10 + (jeton[i] - '0');
-    if (valeur > 2147483648LL) throw Erreur_es(Es_saisie_numerique);
-  }
-  if (negatif) valeur = -valeur;
-  if (valeur > INT32_MAX || valeur < INT32_MIN) throw Erreur_es(Es_saisie_numerique);
-  return static_cast<int32_t>(valeur);
+  for (; i < ligne.size() && ligne[i] >= '0' && ligne[i] <= '9'; ++i)
+    valeur = std::min(valeur * 10 + (ligne[i] - '0'), 1LL << 32);
+  if (i == chiffres || (i < ligne.size() && static_cast<unsigned char>(ligne[i]) > 0x20)) return Pas_de_compte;
+  compte = int32_t(std::clamp(negatif ? -valeur : valeur, (long long)INT32_MIN, (long long)INT32_MAX));
+  while (i < ligne.size() && static_cast<unsigned char>(ligne[i]) <= 0x20) ++i;
+  return i;
 }
 
 Lecture_perso lire(Source& s, std::size_t longueur_max, const Recevoir_ligne& recevoir) {
   Lecture_perso r;
   // Text editors put a byte order mark in front of the count; the game never
-  // writes one, and no count starts with these bytes.
+  // writes one.
   s.sauter(Marque_ordre_utf8);
-  r.compte = lire_compte(s);
-  // The rest of line 1 is no word.
-  while (s.regarder() != Fin && !fin_de_ligne(s.regarder())) s.lire();
   // The count is not trusted: players add lines without raising it, and
   // every line that follows is read. Any run of CR and LF ends a line, so
   // that LF, CR LF, CR and CR CR LF files read alike, and the empty lines
   // such runs make are no words.
   std::string ligne;
   bool blanche = true;  // of the whole line, also past what is kept of it
+  bool premiere = true;
   for (;;) {
     // A line's bytes are taken a run at a time, up to its end.
     if (std::string_view morceau = s.morceau_de_ligne(); !morceau.empty()) {
       // Most runs are a word of a few letters: taken at once.
       if (morceau.size() <= longueur_max - std::min(longueur_max, ligne.size()) &&
           morceau.find(Fin_de_texte) == std::string_view::npos) {
-        blanche = blanche && std::all_of(morceau.begin(), morceau.end(),
-                                         [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
+        blanche = blanche && toute_blanche(morceau);
         ligne.append(morceau);
         continue;
       }
@@ -138,8 +214,22 @@ Lecture_perso lire(Source& s, std::size_t longueur_max, const Recevoir_ligne& re
     }
     const int c = s.lire();
     if (!blanche) {
-      ++r.lignes;
-      recevoir(ligne);
+      std::string_view mot = ligne;
+      bool reste_blanc = false;
+      // The first line that is not blank is the count line when it starts
+      // with a number; what follows the number is a line of its own.
+      if (premiere) {
+        premiere = false;
+        if (const std::size_t fin = fin_du_compte(mot, r.compte); fin != Pas_de_compte) {
+          r.ligne_de_compte = true;
+          mot.remove_prefix(fin);
+          reste_blanc = toute_blanche(mot);
+        }
+      }
+      if (!reste_blanc) {
+        ++r.lignes;
+        recevoir(mot);
+      }
     }
     if (c == Fin) break;
     ligne.clear();
@@ -239,6 +329,67 @@ std::string_view sans_blancs_autour(std::string_view ligne) {
   return ligne.substr(debut, fin - debut + 1);
 }
 
+// Blanks a player cannot tell from a space: the no-break ones, the wide
+// and narrow ones of typesetting.
+bool blanc(char32_t l) {
+  return l <= 0x20 || l == 0xA0 || l == 0x1680 || (l >= 0x2000 && l <= 0x200A) || l == 0x2028 || l == 0x2029 ||
+         l == 0x202F || l == 0x205F || l == 0x3000;
+}
+
+// Characters that show nothing at all: zero-width spaces and joiners, the
+// byte order mark (left mid-file when files are put end to end), the soft
+// hyphen.
+bool invisible(char32_t l) {
+  return l == 0x200B || l == 0x200C || l == 0x200D || l == 0x2060 || l == 0xFEFF || l == 0xAD;
+}
+
+// A letter and an accent written after it, as one letter (É for E and the
+// combining acute accent), or 0 when French has no such letter. Small
+// letters are their capitals' code plus 0x20.
+char32_t composer(char32_t lettre, char32_t accent) {
+  struct Composee {
+    char32_t lettre, accent, resultat;
+  };
+  static constexpr Composee Composees[] = {
+      {U'A', 0x300, 0xC0}, {U'A', 0x301, 0xC1}, {U'A', 0x302, 0xC2}, {U'A', 0x303, 0xC3}, {U'A', 0x308, 0xC4},
+      {U'A', 0x30A, 0xC5}, {U'C', 0x327, 0xC7}, {U'E', 0x300, 0xC8}, {U'E', 0x301, 0xC9}, {U'E', 0x302, 0xCA},
+      {U'E', 0x308, 0xCB}, {U'I', 0x300, 0xCC}, {U'I', 0x301, 0xCD}, {U'I', 0x302, 0xCE}, {U'I', 0x308, 0xCF},
+      {U'N', 0x303, 0xD1}, {U'O', 0x300, 0xD2}, {U'O', 0x301, 0xD3}, {U'O', 0x302, 0xD4}, {U'O', 0x303, 0xD5},
+      {U'O', 0x308, 0xD6}, {U'U', 0x300, 0xD9}, {U'U', 0x301, 0xDA}, {U'U', 0x302, 0xDB}, {U'U', 0x308, 0xDC},
+      {U'Y', 0x301, 0xDD},
+  };
+  const bool petite = lettre >= U'a' && lettre <= U'z';
+  const char32_t capitale = petite ? lettre - 0x20 : lettre;
+  if (capitale == U'Y' && accent == 0x308) return petite ? 0xFF : 0x178;
+  for (const Composee& c : Composees)
+    if (c.lettre == capitale && c.accent == accent) return petite ? c.resultat + 0x20 : c.resultat;
+  return 0;
+}
+
+// The characters as the player sees them: those that show nothing left
+// out, accents written apart joined to their letters.
+std::u32string visibles(const std::u32string& lettres) {
+  std::u32string vues;
+  vues.reserve(lettres.size());
+  for (char32_t l : lettres) {
+    if (invisible(l)) continue;
+    if (!vues.empty())
+      if (const char32_t jointe = composer(vues.back(), l)) {
+        vues.back() = jointe;
+        continue;
+      }
+    vues.push_back(l);
+  }
+  return vues;
+}
+
+// Without the blanks of any kind around it.
+std::u32string_view sans_blancs(std::u32string_view lettres) {
+  while (!lettres.empty() && blanc(lettres.front())) lettres.remove_prefix(1);
+  while (!lettres.empty() && blanc(lettres.back())) lettres.remove_suffix(1);
+  return lettres;
+}
+
 void en_utf8(std::string& texte, char32_t l) {
   if (l < 0x80) {
     texte.push_back(char(l));
@@ -324,8 +475,9 @@ std::string Mot_du_jeu(std::string_view ligne) {
   const std::string_view mot = sans_blancs_autour(ligne);
   // The words the editor writes are already the game's.
   if (En_capitales(mot)) return std::string(mot);
+  const std::u32string vues = visibles(lettres_de(mot));
   std::string jeu;
-  for (char32_t l : lettres_de(mot)) {
+  for (char32_t l : sans_blancs(vues)) {
     std::string_view capitales = sans_accent(l);
     if (capitales.empty()) return {};
     jeu += capitales;
@@ -336,18 +488,37 @@ std::string Mot_du_jeu(std::string_view ligne) {
 std::string Texte_de_ligne(std::string_view ligne) {
   if (En_capitales(ligne)) return std::string(ligne);
   std::string texte;
-  for (char32_t l : lettres_de(ligne)) en_utf8(texte, l);
+  for (char32_t l : visibles(lettres_de(ligne))) en_utf8(texte, l);
   return texte;
 }
 
 namespace {
 // A line's letters as the editor files it, its game word already worked out.
 std::size_t longueur_listee(std::string_view ligne, const std::string& jeu) {
-  return !jeu.empty() ? jeu.size() : lettres_de(sans_blancs_autour(ligne)).size();
+  return !jeu.empty() ? jeu.size() : sans_blancs(visibles(lettres_de(sans_blancs_autour(ligne)))).size();
 }
 }  // namespace
 
 std::size_t Longueur_de_ligne(std::string_view ligne) { return longueur_listee(ligne, Mot_du_jeu(ligne)); }
+
+namespace {
+// The listed length of a line of ASCII alone, worked out without decoding
+// it: its characters once the blanks and control characters around it are
+// left out, as Longueur_de_ligne gives it. Nothing for any other line.
+// Large files are mostly such lines, and most of them no word.
+std::optional<std::size_t> longueur_ascii(std::string_view ligne) {
+  std::size_t debut = ligne.size(), fin = 0;
+  for (std::size_t i = 0; i < ligne.size(); ++i) {
+    const auto c = static_cast<unsigned char>(ligne[i]);
+    if (c >= 0x80) return std::nullopt;
+    if (c > 0x20) {
+      debut = std::min(debut, i);
+      fin = i + 1;
+    }
+  }
+  return fin > debut ? fin - debut : 0;
+}
+}  // namespace
 
 Mots_perso_jeu Charger_perso(const std::string& chemin) {
   return Mots_perso_de_lignes([&](const Recevoir_ligne& r) { Lire_fichier_perso(chemin, Longueur_mot_gardee, r); });
@@ -367,7 +538,7 @@ bool Listes_perso_t::modifie() const {
 
 void Listes_perso_t::vider() {
   for (auto& l : listes) l.clear();
-  gardees.clear();
+  gardees = 0;
   supprimees.clear();
 }
 
@@ -403,53 +574,62 @@ bool Supprimer_mot(Listes_perso_t& perso, std::string_view texte) {
 }
 
 void Ranger_ligne(Listes_perso_t& perso, std::string_view ligne) {
+  if (const auto longueur = longueur_ascii(ligne);
+      longueur && (!Listes_perso_t::longueur_valide(*longueur) || perso.compte(*longueur) >= Mots_par_liste_max)) {
+    ++perso.gardees;
+    return;
+  }
   // The game word is worked out once: it gives the length, and it is kept.
   std::string jeu = Mot_du_jeu(ligne);
   const std::size_t longueur = longueur_listee(ligne, jeu);
   if (Listes_perso_t::longueur_valide(longueur) && perso.compte(longueur) < Mots_par_liste_max)
     perso.liste(longueur).push_back({std::string(ligne), Texte_de_ligne(ligne), std::move(jeu), false});
   else
-    perso.gardees.emplace_back(ligne);
+    ++perso.gardees;
 }
 
 Listes_perso_t Perso_de_octets(std::string_view octets) {
   Listes_perso_t perso;
-  // Room for the lines at once, so that a large file is not moved about as
-  // the lists grow.
-  const auto lignes = std::size_t(std::count(octets.begin(), octets.end(), '\n'));
-  for (auto& liste : perso.listes) liste.reserve(std::min(lignes, std::size_t(Mots_par_liste_max)));
   Lire_octets_perso(octets, Lignes_entieres, [&](std::string_view ligne) { Ranger_ligne(perso, ligne); });
   return perso;
 }
 
 namespace {
-// The file whole, or nothing when it is missing.
-bool lire_tout(const std::string& chemin, std::string& octets) {
+// The size of a file, or -1 when it is missing.
+std::int64_t taille_de(const std::string& chemin) {
   struct stat info {};
   if (::stat(chemin.c_str(), &info) != 0) {
-    if (errno == ENOENT) return false;
+    if (errno == ENOENT) return -1;
     throw Erreur_es::depuis_errno(errno);
   }
-  Fichier fichier(chemin, O_RDONLY);
-  octets.clear();
-  std::array<char, 65536> tampon;
-  for (std::size_t n; (n = fichier.lire(tampon.data(), tampon.size())) > 0;) octets.append(tampon.data(), n);
-  fichier.fermer();
-  return true;
+  if (S_ISDIR(info.st_mode)) throw Erreur_es(Es_dossier);
+  return std::int64_t(info.st_size);
+}
+
+void refuser_trop_grand(std::int64_t taille) {
+  if (taille > Taille_perso_max) throw Erreur_es(Es_trop_grand);
 }
 }  // namespace
 
 bool Lire_perso(Listes_perso_t& perso, const std::string& chemin) {
   perso.vider();
-  std::string octets;
-  if (!lire_tout(chemin, octets)) {
-    Ecrire_atomique(chemin, "0\r\n");
+  const std::int64_t taille = taille_de(chemin);
+  if (taille < 0) {
+    try {
+      Ecrire_atomique(chemin, "0\r\n");
+    } catch (const Erreur_es& e) {
+      // No file, and none can be made: the folder is the player's to mend.
+      if (e.code() == Es_acces_refuse) throw Erreur_es(Es_creation_refusee);
+      throw;
+    }
     return true;
   }
+  refuser_trop_grand(taille);
   // Half a dictionary is no dictionary: the lists hold all of the file or
-  // nothing, so that nothing half read can be saved over the whole.
+  // nothing, so that nothing half read can be saved over the whole. The
+  // file is read a piece at a time; only the listed words are kept.
   try {
-    perso = Perso_de_octets(octets);
+    Lire_fichier_perso(chemin, Lignes_entieres, [&](std::string_view ligne) { Ranger_ligne(perso, ligne); });
   } catch (...) {
     perso.vider();
     throw;
@@ -458,43 +638,341 @@ bool Lire_perso(Listes_perso_t& perso, const std::string& chemin) {
 }
 
 std::string Contenu_perso(const Listes_perso_t& perso) {
-  std::string contenu = std::to_string(perso.lignes()) + "\r\n";
+  std::string contenu = std::to_string(perso.Total_perso()) + "\r\n";
   for (const auto& liste : perso.listes)
     for (const Mot_liste& m : liste) {
       contenu += m.octets;
       contenu += "\r\n";
     }
-  for (const std::string& ligne : perso.gardees) {
-    contenu += ligne;
-    contenu += "\r\n";
-  }
   return contenu;
 }
 
+Modifications_perso Modifications_de(const Listes_perso_t& perso) {
+  Modifications_perso m;
+  m.supprimees = perso.supprimees;
+  for (const auto& liste : perso.listes)
+    for (const Mot_liste& mot : liste)
+      if (mot.ajoute) m.ajouts.push_back(mot.octets);
+  return m;
+}
+
+namespace {
+// One line of the file as it stands: its bytes, and the line end after it
+// (CR LF, LF, CR or CR CR LF; none for a last line without one).
+struct Ligne_brute {
+  std::string_view texte;
+  std::string_view fin;
+};
+
+// The lines of a text in order, line ends included, so that putting them
+// end to end gives the text back byte for byte.
+class Lignes_brutes {
+public:
+  explicit Lignes_brutes(std::string_view texte) : texte_(texte) {}
+  bool suivante(Ligne_brute& ligne) {
+    if (pos_ >= texte_.size()) return false;
+    std::size_t fin = pos_;
+    while (fin < texte_.size() && texte_[fin] != '\r' && texte_[fin] != '\n') ++fin;
+    ligne.texte = texte_.substr(pos_, fin - pos_);
+    std::size_t apres = fin;
+    for (std::string_view f : {"\r\r\n", "\r\n", "\n", "\r"})
+      if (texte_.substr(fin, f.size()) == f) {
+        apres = fin + f.size();
+        break;
+      }
+    ligne.fin = texte_.substr(fin, apres - fin);
+    pos_ = apres;
+    return true;
+  }
+
+private:
+  std::string_view texte_;
+  std::size_t pos_ = 0;
+};
+
+// A line as the readers see it: without its 0x1A bytes.
+std::string_view sans_fin_de_texte(std::string_view texte, std::string& tampon) {
+  if (texte.find(Fin_de_texte) == std::string_view::npos) return texte;
+  tampon.clear();
+  for (char c : texte)
+    if (c != Fin_de_texte) tampon.push_back(c);
+  return tampon;
+}
+
+// Where a file's count stands in its raw line: from the first character
+// that is no blank to the end of the number, 0x1A bytes among its digits
+// included.
+std::pair<std::size_t, std::size_t> place_du_compte(std::string_view brut) {
+  std::size_t debut = 0;
+  while (debut < brut.size() && static_cast<unsigned char>(brut[debut]) <= 0x20) ++debut;
+  std::size_t fin = debut;
+  if (fin < brut.size() && (brut[fin] == '+' || brut[fin] == '-')) ++fin;
+  while (fin < brut.size() && ((brut[fin] >= '0' && brut[fin] <= '9') || brut[fin] == Fin_de_texte)) ++fin;
+  return {debut, fin};
+}
+}  // namespace
+
+void Fusionner_perso(std::string_view fichier, const Modifications_perso& modifications, const Ecrire_morceau& ecrire) {
+  // A UTF-16 file is merged, and written back, in UTF-8.
+  std::string converti;
+  std::string_view marque;
+  if (const int utf16 = marque_utf16(fichier)) {
+    Utf16 decodeur(utf16 == 2);
+    decodeur.convertir(fichier.substr(2), converti);
+    decodeur.finir(converti);
+    fichier = converti;
+    marque = Marque_ordre_utf8;
+  } else if (fichier.substr(0, Marque_ordre_utf8.size()) == Marque_ordre_utf8) {
+    marque = Marque_ordre_utf8;
+    fichier.remove_prefix(Marque_ordre_utf8.size());
+  }
+
+  // First pass: the lines as the reader files them. Which of them are
+  // listed, where each length's list ends, which lines the deletions take,
+  // which added words are there already.
+  constexpr std::size_t Aucune = SIZE_MAX;
+  std::size_t ligne_du_compte = Aucune;  // raw line number
+  std::size_t lignes_comptees = 0;       // word lines after the count line
+  std::string_view fin_de_ligne;         // the file's own line end
+  std::array<std::size_t, 3> derniere_listee{Aucune, Aucune, Aucune};
+  std::array<int, 3> listees{0, 0, 0};
+  // Deleted bytes -> raw line numbers of the listed lines holding them.
+  std::map<std::string_view, std::vector<std::size_t>> a_supprimer;
+  for (const std::string& l : modifications.supprimees) a_supprimer.emplace(l, std::vector<std::size_t>{});
+  // Added word -> raw line numbers of the listed lines that play it.
+  std::map<std::string_view, std::vector<std::size_t>> deja_la;
+  for (const std::string& l : modifications.ajouts) deja_la.emplace(l, std::vector<std::size_t>{});
+  std::size_t nombre = 0;
+  {
+    Lignes_brutes lignes(fichier);
+    std::string tampon;
+    bool premiere = true;
+    for (Ligne_brute l; lignes.suivante(l); ++nombre) {
+      if (fin_de_ligne.empty()) fin_de_ligne = l.fin;
+      std::string_view vue = sans_fin_de_texte(l.texte, tampon);
+      if (toute_blanche(vue)) continue;
+      bool compte = false;
+      if (premiere) {
+        premiere = false;
+        int32_t valeur = 0;
+        if (const std::size_t fin = fin_du_compte(vue, valeur); fin != Pas_de_compte) {
+          ligne_du_compte = nombre;
+          vue.remove_prefix(fin);
+          compte = true;
+          if (toute_blanche(vue)) continue;
+        }
+      }
+      if (!compte) ++lignes_comptees;
+      if (const auto longueur = longueur_ascii(vue);
+          longueur && (!Listes_perso_t::longueur_valide(*longueur) ||
+                       listees[Listes_perso_t::index(*longueur)] >= Mots_par_liste_max))
+        continue;
+      const std::string jeu = Mot_du_jeu(vue);
+      const std::size_t longueur = longueur_listee(vue, jeu);
+      if (!Listes_perso_t::longueur_valide(longueur)) continue;
+      const std::size_t i = Listes_perso_t::index(longueur);
+      if (listees[i] >= Mots_par_liste_max) continue;
+      ++listees[i];
+      derniere_listee[i] = nombre;
+      if (auto s = a_supprimer.find(vue); s != a_supprimer.end()) s->second.push_back(nombre);
+      if (auto d = deja_la.find(jeu); d != deja_la.end()) d->second.push_back(nombre);
+    }
+  }
+
+  // Deletions first: each takes the last listed line of its bytes still
+  // there, so that a word deleted and typed again in one visit stays once.
+  std::set<std::size_t> supprimees;
+  std::array<int, 3> supprimees_par_longueur{0, 0, 0};
+  for (const std::string& l : modifications.supprimees) {
+    auto& places = a_supprimer[l];
+    if (places.empty()) continue;  // deleted meanwhile by someone else
+    supprimees.insert(places.back());
+    places.pop_back();
+    ++supprimees_par_longueur[Listes_perso_t::index(Longueur_de_ligne(l))];
+  }
+  // The text after the count deleted leaves the count line, rewritten.
+  const bool reste_supprime = ligne_du_compte != Aucune && supprimees.erase(ligne_du_compte) > 0;
+  lignes_comptees -= supprimees.size();
+
+  // Then additions: a word that a line left plays already is not added
+  // twice; one whose list is full goes at the end, unlisted but kept.
+  std::map<std::size_t, std::vector<std::string_view>> apres_la_ligne;
+  std::vector<std::string_view> a_la_fin;
+  for (const std::string& mot : modifications.ajouts) {
+    const auto& places = deja_la[mot];
+    if (std::any_of(places.begin(), places.end(), [&](std::size_t n) {
+          return !supprimees.count(n) && !(n == ligne_du_compte && reste_supprime);
+        }))
+      continue;
+    const std::size_t i = Listes_perso_t::index(mot.size());
+    ++lignes_comptees;
+    if (listees[i] - supprimees_par_longueur[i] >= Mots_par_liste_max || derniere_listee[i] == Aucune) {
+      a_la_fin.push_back(mot);
+      continue;
+    }
+    ++listees[i];
+    apres_la_ligne[derniere_listee[i]].push_back(mot);
+  }
+  {
+    Lignes_brutes fin(modifications.a_la_fin);
+    std::string tampon;
+    for (Ligne_brute l; fin.suivante(l);) lignes_comptees += !toute_blanche(sans_fin_de_texte(l.texte, tampon));
+  }
+  if (fin_de_ligne.empty()) fin_de_ligne = "\r\n";
+
+  // Second pass: every line copied as it stands, but for the count, the
+  // deleted lines and the added ones.
+  // The merged file goes out a piece at a time: it is never held whole.
+  struct Sortie {
+    const Ecrire_morceau& ecrire;
+    Sortie& operator+=(std::string_view morceau) {
+      if (!morceau.empty()) ecrire(morceau);
+      return *this;
+    }
+  } sortie{ecrire};
+  sortie += marque;
+  const std::string compte = std::to_string(std::min<std::size_t>(lignes_comptees, INT32_MAX));
+  if (ligne_du_compte == Aucune) {
+    sortie += compte;
+    sortie += fin_de_ligne;
+  }
+  Lignes_brutes lignes(fichier);
+  std::size_t n = 0;
+  bool fin_manquante = false;
+  for (Ligne_brute l; lignes.suivante(l); ++n) {
+    if (n == ligne_du_compte) {
+      const auto [debut, fin] = place_du_compte(l.texte);
+      sortie += l.texte.substr(0, debut);
+      sortie += compte;
+      if (!reste_supprime) sortie += l.texte.substr(fin);
+      sortie += l.fin;
+      fin_manquante = l.fin.empty();
+    } else if (!supprimees.count(n)) {
+      sortie += l.texte;
+      sortie += l.fin;
+      fin_manquante = l.fin.empty();
+    }
+    if (auto a = apres_la_ligne.find(n); a != apres_la_ligne.end()) {
+      if (fin_manquante) sortie += fin_de_ligne;
+      // A CR before the LF or CR LF that ends the next line would join them
+      // into one line end: the added lines then end with CR LF.
+      const std::string_view suite = fichier.substr(std::size_t(l.fin.data() + l.fin.size() - fichier.data()));
+      const bool lf_ensuite = suite.substr(0, 1) == "\n" || suite.substr(0, 2) == "\r\n";
+      const std::string_view fin = lf_ensuite && fin_de_ligne == "\r" ? std::string_view("\r\n") : fin_de_ligne;
+      for (std::string_view mot : a->second) {
+        sortie += mot;
+        sortie += fin;
+      }
+      fin_manquante = false;
+    }
+  }
+  if (!a_la_fin.empty() || !modifications.a_la_fin.empty()) {
+    if (fin_manquante) sortie += fin_de_ligne;
+    for (std::string_view mot : a_la_fin) {
+      sortie += mot;
+      sortie += fin_de_ligne;
+    }
+    sortie += modifications.a_la_fin;
+  }
+}
+
+std::string Fusionner_perso(std::string_view fichier, const Modifications_perso& modifications) {
+  std::string sortie;
+  Fusionner_perso(fichier, modifications, [&](std::string_view morceau) { sortie += morceau; });
+  return sortie;
+}
+
+namespace {
+// The state of an open file that tells whether anyone wrote to it.
+struct Empreinte {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  off_t taille = 0;
+  timespec modifie{};
+  bool operator==(const Empreinte& autre) const {
+    return dev == autre.dev && ino == autre.ino && taille == autre.taille &&
+           modifie.tv_sec == autre.modifie.tv_sec && modifie.tv_nsec == autre.modifie.tv_nsec;
+  }
+};
+Empreinte empreinte(const struct stat& info) { return {info.st_dev, info.st_ino, info.st_size, info.st_mtim}; }
+
+bool empreinte_fd(int fd, Empreinte& e) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return false;
+  e = empreinte(info);
+  return true;
+}
+
+// The bytes of an open file from an offset to its end.
+std::string lire_depuis(Fichier& fichier, off_t debut) {
+  std::string octets;
+  std::array<char, 65536> tampon;
+  for (off_t pos = debut;;) {
+    const ssize_t n = ::pread(fichier.fd(), tampon.data(), tampon.size(), pos);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw Erreur_es::depuis_errno(errno);
+    if (n == 0) return octets;
+    octets.append(tampon.data(), std::size_t(n));
+    pos += n;
+  }
+}
+
+// Saves are done again while other programs keep writing the file, at least
+// this many times and for at least this long (a program appending a few
+// hundred lines is over well before); then the save gives up and says so.
+constexpr int Essais_de_sauvegarde = 50;
+constexpr auto Duree_des_essais = std::chrono::seconds(2);
+}  // namespace
+
 bool Ecrire_perso(Listes_perso_t& perso, const std::string& chemin) {
   if (!perso.modifie()) return false;
-  // What the file holds now: another editor, or the player's own, may have
-  // saved it since it was read. A file gone meanwhile leaves this window's
-  // dictionary as the one to write.
-  Listes_perso_t fusion;
-  std::string octets;
-  if (lire_tout(chemin, octets)) {
-    fusion = Perso_de_octets(octets);
-    for (const std::string& ligne : perso.supprimees)
-      retirer_dernier(fusion.liste(Longueur_de_ligne(ligne)), [&](const Mot_liste& m) { return m.octets == ligne; });
-    for (const auto& liste : perso.listes)
-      for (const Mot_liste& m : liste) {
-        if (!m.ajoute) continue;
-        // A full list still keeps the word, after the listed ones.
-        if (ajouter(fusion, m.octets, false) == Ajout::Liste_pleine) fusion.gardees.push_back(m.octets);
-      }
-  } else {
-    fusion = perso;
-    for (auto& liste : fusion.listes)
-      for (Mot_liste& m : liste) m.ajoute = false;
-    fusion.supprimees.clear();
+  // Other editors' saves wait for this one, and this one for theirs: each
+  // merges into what the one before wrote.
+  Verrou_fichier verrou(chemin);
+  Modifications_perso modifications = Modifications_de(perso);
+  const auto debut = std::chrono::steady_clock::now();
+  for (int essai = 0;; ++essai) {
+    if (essai >= Essais_de_sauvegarde && std::chrono::steady_clock::now() - debut >= Duree_des_essais)
+      throw Erreur_es(Es_modifie_sans_cesse);
+    // What the file holds now: another editor, or the player's own, may have
+    // saved it since it was read. A file gone meanwhile leaves this window's
+    // dictionary as the one to write.
+    if (taille_de(chemin) < 0) {
+      if (!Ecrire_atomique(chemin, Contenu_perso(perso) + modifications.a_la_fin, [&] { return taille_de(chemin) < 0; }))
+        continue;
+      break;
+    }
+    Fichier fichier(chemin, O_RDONLY);
+    Empreinte avant;
+    if (!empreinte_fd(fichier.fd(), avant)) throw Erreur_es::depuis_errno(errno);
+    refuser_trop_grand(avant.taille);
+    const std::string octets = lire_depuis(fichier, 0);
+    // A program that takes no lock may have written the file meanwhile, or
+    // put another in its place: then the merge is done again from what it
+    // holds.
+    const bool remplace = Ecrire_atomique_par_morceaux(
+        chemin, [&](const Ecrire_morceau& ecrire) { Fusionner_perso(octets, modifications, ecrire); }, [&] {
+      Empreinte maintenant, au_chemin;
+      struct stat info {};
+      if (!empreinte_fd(fichier.fd(), maintenant) || ::stat(chemin.c_str(), &info) != 0) return false;
+      au_chemin = empreinte(info);
+      return maintenant == avant && au_chemin.ino == avant.ino && au_chemin.dev == avant.dev;
+    });
+    if (!remplace) continue;
+    // Lines appended to the old file after that check and before it was
+    // replaced went to the old file alone: they are appended to the new
+    // one in a save of their own.
+    Empreinte apres;
+    if (empreinte_fd(fichier.fd(), apres) && apres.taille > avant.taille) {
+      modifications = Modifications_perso{};
+      modifications.a_la_fin = lire_depuis(fichier, avant.taille);
+      continue;
+    }
+    break;
   }
-  Ecrire_atomique(chemin, Contenu_perso(fusion));
-  perso = std::move(fusion);
+  // The window now shows the file as saved.
+  Listes_perso_t relu;
+  Lire_fichier_perso(chemin, Lignes_entieres, [&](std::string_view ligne) { Ranger_ligne(relu, ligne); });
+  perso = std::move(relu);
   return true;
 }

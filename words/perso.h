@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "words/fichier.h"
 #include "words/table_mots.h"
 
 constexpr int Mots_par_liste_max = 10000;
@@ -26,33 +27,42 @@ constexpr std::size_t Lignes_entieres = SIZE_MAX;
 
 struct Lecture_perso {
   int32_t compte = 0;   // the count of line 1 as written: only a hint
+  bool ligne_de_compte = false;  // line 1 holds a count
   int64_t lignes = 0;   // word lines handed over
 };
 
-// Reads the count line, after a UTF-8 byte order mark if the file starts
-// with one, then hands over every word line that follows, whatever the
-// count says. A line ends at CR, at LF or at both (CR CR LF too); blank
-// lines and 0x1A bytes (the end mark of old editors) are not words and are
-// not handed over. Lines longer than longueur_max bytes are handed over cut
-// to that length. A count line that is not a whole number raises
-// Erreur_es(Es_saisie_numerique), as does any failed read.
+// Reads the file's lines. A file that starts with a UTF-16 byte order mark
+// is read as UTF-16 and handed over in UTF-8; a UTF-8 mark at the start is
+// passed over. Blank lines at the start are passed over; the first other
+// line is the count line when it starts with a whole number (blanks before
+// it, a sign, any number of digits), and then the rest of that line, after
+// the number, is a line like the others; otherwise there is no count line
+// and that first line is a word line. Every line that follows is handed
+// over, whatever the count says. A line ends at CR, at LF or at both (CR CR
+// LF too); blank lines and 0x1A bytes (the end mark of old editors) are not
+// words and are not handed over. Lines longer than longueur_max bytes are
+// handed over cut to that length. A failed read raises Erreur_es.
 using Recevoir_ligne = std::function<void(std::string_view ligne)>;
 Lecture_perso Lire_octets_perso(std::string_view octets, std::size_t longueur_max, const Recevoir_ligne& recevoir);
 Lecture_perso Lire_fichier_perso(const std::string& chemin, std::size_t longueur_max, const Recevoir_ligne& recevoir);
 
 // A personal word as the game's entry can type it: blanks around it left
-// out, small letters made capitals, accents and ligatures written as the
-// game's own dictionary writes them (É as E, Œ as OE), read as UTF-8 or,
-// failing that, one byte a letter. Empty for a word with anything else (a
-// blank inside, a dot, a digit, a hyphen): no try could ever equal it.
+// out (no-break and other Unicode spaces too), characters that show nothing
+// (zero-width spaces and joiners, byte order marks) left out wherever they
+// stand, accents written apart from their letter joined to it, small
+// letters made capitals, accents and ligatures written as the game's own
+// dictionary writes them (É as E, Œ as OE), read as UTF-8 or, failing that,
+// one byte a letter. Empty for a word with anything else (a blank inside, a
+// dot, a digit, a hyphen): no try could ever equal it.
 std::string Mot_du_jeu(std::string_view ligne);
 
-// A line as the player wrote it, in UTF-8, read the same way.
+// A line as the player sees it, in UTF-8, read the same way: accents
+// joined to their letters, characters that show nothing left out.
 std::string Texte_de_ligne(std::string_view ligne);
 
 // The letters of a line as the editor files it: those of its game word when
-// it has one (SŒURS is SOEURS, 6), else its characters once the blanks
-// around it are left out.
+// it has one (SŒURS is SOEURS, 6), else its characters as the player sees
+// them once the blanks around it are left out.
 std::size_t Longueur_de_ligne(std::string_view ligne);
 
 // ---------------------------------------------------------------------------
@@ -81,11 +91,12 @@ struct Mot_liste {
 };
 
 // The editor's dictionary: the words of 6, 7 and 8 letters in three lists,
-// at most 10000 each, and every other line of the file kept as it was read,
-// so that a save writes back all of them.
+// at most 10000 each. Every other line of the file stays in the file and
+// only its number is held: a save copies the file as it then is, changing
+// only the lines this session added or deleted.
 struct Listes_perso_t {
   std::array<std::vector<Mot_liste>, 3> listes;
-  std::vector<std::string> gardees;
+  int64_t gardees = 0;  // lines of the file no list shows
   // Lines of the file deleted in this session, as read: a save deletes them
   // again from the file as it is then.
   std::vector<std::string> supprimees;
@@ -97,8 +108,8 @@ struct Listes_perso_t {
   int32_t compte(std::size_t longueur) const { return int32_t(liste(longueur).size()); }
   // Words in the three lists.
   int32_t Total_perso() const { return compte(6) + compte(7) + compte(8); }
-  // Every line the file holds after a save: the listed words and the rest.
-  int32_t lignes() const { return Total_perso() + int32_t(gardees.size()); }
+  // Every word line of the file: the listed words and the rest.
+  int64_t lignes() const { return Total_perso() + gardees; }
   // True once a word was added or deleted since the file was read.
   bool modifie() const;
   void vider();
@@ -120,21 +131,49 @@ bool Supprimer_mot(Listes_perso_t& perso, std::string_view texte);
 // has none or that list is full, among the kept lines.
 void Ranger_ligne(Listes_perso_t& perso, std::string_view ligne);
 
+// The largest file the editor takes: 64 MiB, some seven million lines, over
+// two hundred times what its three lists can show. A save copies the whole
+// file, and beyond this the copy would hold the window up for seconds.
+constexpr std::int64_t Taille_perso_max = std::int64_t(64) << 20;
+
 // The editor's load. Creates a missing file with the count line "0". Returns
 // true when the file holds no word line at all, so that the caller can say
 // "Le fichier est vide!!". On failure the dictionary is left empty and the
-// error is raised: the file was not read whole.
+// error is raised: the file was not read whole. A file larger than
+// Taille_perso_max is refused (Es_trop_grand) and left as it is.
 bool Lire_perso(Listes_perso_t& perso, const std::string& chemin = "perso");
 Listes_perso_t Perso_de_octets(std::string_view octets);
 
-// The file as the editor writes it: the count of every line, then the
-// words of 6, 7 and 8 letters in list order, then the kept lines, each
-// ended by CR LF.
+// A dictionary written anew: the count, then the listed words of 6, 7 and 8
+// letters in list order, each line ended by CR LF.
 std::string Contenu_perso(const Listes_perso_t& perso);
 
-// The editor's save. Writes nothing when nothing changed. Otherwise reads
-// the file again and applies this session's deletions and additions to what
-// it holds now, so that words saved meanwhile by another editor or by hand
-// stay; replaces the file whole or not at all, and then holds the merged
-// dictionary as perso. Returns true when the file was written.
+// What a save changes in the file: the lines deleted (as read), the words
+// added (as typed), and lines to append as they are.
+struct Modifications_perso {
+  std::vector<std::string> supprimees;
+  std::vector<std::string> ajouts;
+  std::string a_la_fin;
+};
+Modifications_perso Modifications_de(const Listes_perso_t& perso);
+
+// The file as it becomes with these changes: the deletions first (each the
+// last listed line of those bytes), then each added word that no line left
+// plays already, after the last listed word of its length, or at the end of
+// the file when there is none or when that list is full. Every other byte
+// stays where it stood: blank lines, comments, a byte order mark, the text
+// after the count. The count line is rewritten in place, or written first
+// when the file has none; added lines end as the file's first line does (CR
+// LF when none does). A UTF-16 file comes back in UTF-8 behind a UTF-8 mark.
+std::string Fusionner_perso(std::string_view fichier, const Modifications_perso& modifications);
+// The same, handed to ecrire a piece at a time.
+void Fusionner_perso(std::string_view fichier, const Modifications_perso& modifications, const Ecrire_morceau& ecrire);
+
+// The editor's save. Writes nothing when nothing changed. Otherwise, holding
+// the lock beside the file (so that saves of other editors wait for it),
+// reads the file again and applies this session's deletions and additions
+// to what it holds now, so that words saved meanwhile by another editor or
+// by hand stay; replaces the file whole or not at all, and done again when
+// the file changed while it was being merged. perso then holds the file as
+// saved. Returns true when the file was written.
 bool Ecrire_perso(Listes_perso_t& perso, const std::string& chemin = "perso");

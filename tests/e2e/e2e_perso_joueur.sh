@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real editor on a `perso` written as a Linux text editor writes it: LF
 # line ends, a count never raised, an accented word in UTF-8, a word of four
-# letters. One word is typed and added, a line is appended to the file by
-# hand while the window is open, and the exit picture is clicked: the file
-# then holds every line, the new word and the hand-made one, in CR LF lines
-# under a count that matches them.
+# letters, a blank line. One word is typed and added, a line is appended to
+# the file by hand while the window is open, and the exit picture is
+# clicked: the file then holds every line where it stood, with its LF, the
+# hand-made one too, the new word after the last six-letter word, under a
+# count that matches them.
 # Usage: bash e2e_perso_joueur.sh BIN_DIR
 set -u
 source "$(dirname "$0")/harnais.sh"
@@ -17,16 +18,9 @@ cliquer_dans() {
   xdotool mousemove --window "$(xdotool search --onlyvisible --name "$TITRE" | head -n 1)" "$1" "$2" click 1
   sleep 0.3
 }
-# garde_tout LINE...: the file's lines are exactly these, in any order, each
-# ended by CR LF, after a count line that counts them.
-garde_tout() {
-  local f="$HARNAIS_DOSSIER/perso" attendu lu
-  [ "$(tail -c 2 "$f" | od -An -c | tr -d ' ')" = '\r\n' ] || { echo "  the file does not end with CR LF" >&2; return 1; }
-  [ "$(tr -cd '\n' <"$f" | wc -c)" -eq "$(tr -cd '\r' <"$f" | wc -c)" ] || { echo "  a line not ended by CR LF" >&2; return 1; }
-  [ "$(head -n 1 "$f" | tr -d '\r')" = "$#" ] || { echo "  count line $(head -n 1 "$f" | od -An -c)" >&2; return 1; }
-  attendu=$(printf '%s\n' "$@" | sort)
-  lu=$(tail -n +2 "$f" | tr -d '\r' | sort)
-  [ "$attendu" = "$lu" ] || { echo "  lines found:" >&2; tail -n +2 "$f" | od -c >&2; return 1; }
+# fichier_egal BYTES: the folder's perso holds exactly these bytes (printf format).
+fichier_egal() {
+  cmp -s "$HARNAIS_DOSSIER/perso" <(printf "$1") || { echo "  found:" >&2; od -c "$HARNAIS_DOSSIER/perso" >&2; return 1; }
 }
 
 etape "the programs in a fresh folder" preparer_dossier "$BIN"
@@ -41,5 +35,5 @@ cliquer_dans 648 148
 printf 'POMMES\n' >>"$HARNAIS_DOSSIER/perso"
 cliquer_dans 484 467
 etape "the exit picture ends the editor, code 0" attendre_fin 10 0
-etape "every line kept, the new word and the one added by hand" \
-  garde_tout MAISON "$(printf '\xc3\x89COLES')" CHAT abricot CERISE POMMES
+etape "every line kept in its place, the new word and the one added by hand" \
+  fichier_egal '6\nMAISON\n\xc3\x89COLES\n\nCHAT\nabricot\nPOMMES\nCERISE\n'

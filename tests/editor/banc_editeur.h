@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "editor/form1.h"
@@ -22,9 +23,13 @@ struct Boite_vue {
 
 class Banc_editeur {
 public:
-  // Without octets the folder holds no perso at all.
-  explicit Banc_editeur(const QByteArray* octets = nullptr) : ancien_(QDir::currentPath()) {
+  // Without octets the folder holds no perso at all; preparer, when given,
+  // does what else the folder needs before the window opens.
+  explicit Banc_editeur(const QByteArray* octets = nullptr,
+                        const std::function<void(const QString& dossier)>& preparer = {})
+      : ancien_(QDir::currentPath()) {
     if (octets) test::ecrire(chemin_perso(), *octets);
+    if (preparer) preparer(dossier_.path());
     Definir_intercepteur_boites([this](Genre_boite g, const QString&, const QString& t) { boites.append({g, t}); });
     form = std::make_unique<TForm1>(dossier_.path());
   }

@@ -320,39 +320,63 @@ private slots:
     QCOMPARE(b.legende("Panel2"), QStringLiteral("0 mots"));
   }
 
-  // A file that cannot be read whole (a count line that is no number, a
-  // read that fails part-way) is the player's dictionary all the same: the
-  // editor says it leaves it as it is, takes no word, and writes nothing
-  // when it is left, through the exit picture or by the desktop.
+  // A file that cannot be read whole (a read that fails part-way, a file
+  // too large to edit), or a missing one that its folder does not let the
+  // editor make, is the player's all the same: the editor says it leaves it
+  // as it is, takes no word, and writes nothing when it is left, through
+  // the exit picture or by the desktop.
   void fichierIllisibleLaisseTelQuel_data() {
-    QTest::addColumn<QByteArray>("octets");
-    QTest::addColumn<bool>("lecture_coupee");
+    QTest::addColumn<QString>("panne");
     QTest::addColumn<QString>("erreur");
+    QTest::addColumn<QString>("legende");
     QTest::addColumn<bool>("par_le_bureau");
-    QTest::newRow("count line of text") << QByteArray("deux\r\nMAISON\r\n") << false
-                                        << "Saisie numérique incorrecte." << false;
-    QTest::newRow("count line of text, closed by the desktop") << QByteArray("deux\r\nMAISON\r\n") << false
-                                                               << "Saisie numérique incorrecte." << true;
-    QTest::newRow("read failing part-way") << Fichier_perso(Mots_generes(12000, 7)) << true << "Erreur E/S 5." << false;
-    QTest::newRow("read failing part-way, closed by the desktop") << Fichier_perso(Mots_generes(12000, 7)) << true
-                                                                  << "Erreur E/S 5." << true;
+    for (bool bureau : {false, true}) {
+      const char* par = bureau ? ", closed by the desktop" : "";
+      QTest::addRow("read failing part-way%s", par) << "coupee" << "Erreur E/S 5." << TForm1::Texte_fichier_garde
+                                                    << bureau;
+      QTest::addRow("too large%s", par) << "grand"
+                                        << "Fichier trop grand pour l'éditeur (plus de 64 Mo), laissé tel quel."
+                                        << TForm1::Texte_fichier_trop_grand << bureau;
+      QTest::addRow("missing in a protected folder%s", par)
+          << "protege" << "Fichier introuvable, et son dossier refuse de le créer." << TForm1::Texte_dossier_protege
+          << bureau;
+    }
   }
   void fichierIllisibleLaisseTelQuel() {
-    QFETCH(QByteArray, octets);
-    QFETCH(bool, lecture_coupee);
+    QFETCH(QString, panne);
     QFETCH(QString, erreur);
+    QFETCH(QString, legende);
     QFETCH(bool, par_le_bureau);
     // 12000 words of 7 letters: the first read of 64 kB succeeds, the next fails.
-    if (lecture_coupee) Definir_crochet_lecture([](std::size_t deja_lus) { return deja_lus > 0 ? EIO : 0; });
-    Banc_editeur b(octets);
-    Definir_crochet_lecture(nullptr);
+    QByteArray octets = Fichier_perso(Mots_generes(12000, 7));
+    std::unique_ptr<Banc_editeur> banc;
+    if (panne == "coupee") {
+      Definir_crochet_lecture([](std::size_t deja_lus) { return deja_lus > 0 ? EIO : 0; });
+      banc = std::make_unique<Banc_editeur>(octets);
+      Definir_crochet_lecture(nullptr);
+    } else if (panne == "grand") {
+      // Sparse: it takes no disk.
+      octets = "1\r\nMAISON\r\n";
+      banc = std::make_unique<Banc_editeur>(&octets, [](const QString& dossier) {
+        QFile f(dossier + QStringLiteral("/perso"));
+        if (!f.resize(Taille_perso_max + 1)) qWarning("cannot make a large perso");
+      });
+    } else {
+      banc = std::make_unique<Banc_editeur>(nullptr, [](const QString& dossier) {
+        if (!test::rendre_inalterable(dossier)) qWarning("chattr +i is not available here");
+      });
+      test::rendre_inalterable(QFileInfo(banc->chemin_perso()).path(), false);
+      octets = "<absent>";
+    }
+    Banc_editeur& b = *banc;
     QCOMPARE(b.boites.size(), 1);
     QCOMPARE(b.boites[0].genre, Genre_boite::Erreur);
     QCOMPARE(b.boites[0].texte, erreur);
     QVERIFY(b.form->Lecture_incomplete());
     // One line in the window says so, and it fits in the window.
-    QCOMPARE(b.legende("Label1"), QStringLiteral("Fichier illisible, laissé tel quel."));
-    QVERIFY(b.controle("Label1")->geometry().right() < b.form->width());
+    QCOMPARE(b.legende("Label1"), legende);
+    QVERIFY(b.controle<QLabel>("Label1")->fontMetrics().horizontalAdvance(legende) <=
+            b.form->width() - b.controle("Label1")->x());
     QCOMPARE(b.legende("Panel2"), QString());
     QCOMPARE(b.lignes("RichEdit2"), QStringList());
     QCOMPARE(b.form->Total(), 0);
@@ -370,11 +394,18 @@ private slots:
     QCOMPARE(fin.size(), 1);
     QVERIFY(!b.form->isVisible());
     QCOMPARE(b.boites.size(), 1);
-    QCOMPARE(test::lire(b.chemin_perso()), octets);
+    if (panne == "grand") {
+      QCOMPARE(QFileInfo(b.chemin_perso()).size(), Taille_perso_max + 1);
+      QFile f(b.chemin_perso());
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      QCOMPARE(f.read(octets.size()), octets);
+    } else {
+      QCOMPARE(test::lire(b.chemin_perso()), octets);
+    }
   }
 
   // A mark of byte order in front of the count, as text editors add it, is
-  // read past; the save writes the words without it.
+  // read past, and the save keeps it.
   void marqueDOrdreAuDebut() {
     Banc_editeur b(QByteArray("\xEF\xBB\xBF") + Fichier_perso({"POMMIER", "MAISON"}));
     QVERIFY(b.boites.isEmpty());
@@ -384,7 +415,7 @@ private slots:
     QCOMPARE(b.lignes("RichEdit2"), QStringList({"POMMIER"}));
     ajouter(b, QStringLiteral("jardin"));
     QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
-    QCOMPARE(test::lire(b.chemin_perso()), QByteArray("3\r\nMAISON\r\nJARDIN\r\nPOMMIER\r\n"));
+    QCOMPARE(test::lire(b.chemin_perso()), QByteArray("\xEF\xBB\xBF" "3\r\nPOMMIER\r\nMAISON\r\nJARDIN\r\n"));
   }
 
   // Words that a hand-made file holds with accents, in a one-byte encoding
@@ -456,7 +487,7 @@ private slots:
     QVERIFY(!ferme);
     QCOMPARE(b.boites.size(), 1);
     QCOMPARE(b.boites[0].genre, Genre_boite::Erreur);
-    QCOMPARE(b.boites[0].texte, QStringLiteral("Accès au fichier refusé."));
+    QCOMPARE(b.boites[0].texte, QStringLiteral("Accès au fichier refusé. ") + TForm1::Texte_quitter_encore);
     QCOMPARE(fin.size(), 0);
     QVERIFY(b.form->isVisible());
     QCOMPARE(test::lire(b.chemin_perso()), Fichier_perso(Mots_depart));
@@ -501,7 +532,40 @@ private slots:
     ajouter(b, QStringLiteral("quilles"));
     QCOMPARE(b.form->Total(), listees + 1);
     QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
-    QVERIFY(test::garde_tout(lignes, {"QUILLES"}, test::lire(b.chemin_perso())));
+    QVERIFY(test::garde_en_place(octets, {}, {"QUILLES"}, test::lire(b.chemin_perso())));
+  }
+
+  // The saves of the shared table, through the window: each deleted word
+  // double-clicked in its list and deleted, each added word typed, the exit
+  // picture clicked.
+  void sauvegardes_data() { test::table_sauvegardes(); }
+  void sauvegardes() {
+    QFETCH(QByteArray, avant);
+    QFETCH(QByteArray, entre_temps);
+    QFETCH(QStringList, supprimer);
+    QFETCH(QStringList, ajouter);
+    QFETCH(QByteArray, apres);
+    Banc_editeur b(avant);
+    if (!entre_temps.isEmpty()) test::ecrire(b.chemin_perso(), entre_temps);
+    for (const QString& mot : supprimer) {
+      bool fait = false;
+      for (const char* liste : {"RichEdit3", "RichEdit2", "RichEdit1"}) {
+        const int ligne = int(b.lignes(liste).lastIndexOf(mot));
+        if (ligne < 0) continue;
+        double_cliquer(b, liste, ligne);
+        QCOMPARE(b.legende("Panel1"), mot);
+        QTest::mouseClick(b.controle<QPushButton>("Button2"), Qt::LeftButton);
+        fait = true;
+        break;
+      }
+      QVERIFY2(fait, qPrintable(mot));
+    }
+    for (const QString& mot : ajouter) {
+      ::ajouter(b, mot);
+      QCOMPARE(b.legende("Panel3"), QString());
+    }
+    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QCOMPARE(test::lire(b.chemin_perso()), apres);
   }
 
   void lignesGardeesAnnoncees() {
@@ -570,7 +634,9 @@ private slots:
     QVERIFY(!b.form->isVisible());
     QStringList vues;
     for (const Boite_vue& v : b.boites) vues << v.texte;
-    const QStringList attendues = change ? QStringList{"Accès au fichier refusé.", TForm1::Texte_changements_perdus} : QStringList{};
+    const QStringList attendues =
+        change ? QStringList{"Accès au fichier refusé. " + TForm1::Texte_quitter_encore, TForm1::Texte_changements_perdus}
+               : QStringList{};
     QCOMPARE(vues, attendues);
     QCOMPARE(test::lire(b.chemin_perso()), Fichier_perso(Mots_depart));
   }
@@ -595,7 +661,7 @@ private slots:
     test::rendre_inalterable(b.chemin_perso(), false);
     QVERIFY(refuse);
     QCOMPARE(b.boites[0].genre, Genre_boite::Erreur);
-    QCOMPARE(b.boites[0].texte, QStringLiteral("Accès au fichier refusé."));
+    QCOMPARE(b.boites[0].texte, QStringLiteral("Accès au fichier refusé. ") + TForm1::Texte_quitter_encore);
     QCOMPARE(fin.size(), 0);
     QVERIFY(b.form->isVisible());
     QCOMPARE(test::lire(b.chemin_perso()), Fichier_perso(Mots_depart));

@@ -4,7 +4,7 @@
 // settings count and the word pool read them alike). The bytes go through
 // the shared reader in memory and through a real file; both must agree with
 // a plain reading of the file's rules, and the editor's save must keep every
-// line it read.
+// line it read, in its place, byte for byte.
 #include <algorithm>
 #include <cstdint>
 #include <optional>
@@ -22,124 +22,227 @@ namespace {
 
 struct Attendu {
   int32_t compte = 0;
-  std::vector<std::string> lignes;  // every word line, whole
+  bool ligne_de_compte = false;
+  std::vector<std::string> lignes;  // every word line, cut as the reader cuts it
 };
 
-// The rules written out the simplest way, over the whole text at once.
-// nullopt: line 1 is not a number.
-std::optional<Attendu> lire_simplement(std::string_view o) {
-  if (o.substr(0, 3) == "\xEF\xBB\xBF") o.remove_prefix(3);
-  std::size_t i = 0;
-  auto blanc = [&](std::size_t k) { return static_cast<unsigned char>(o[k]) <= 0x20; };
-  while (i < o.size() && blanc(i)) ++i;
-  std::size_t debut = i;
-  while (i < o.size() && !blanc(i)) ++i;
-  std::string_view jeton = o.substr(debut, i - debut);
-  Attendu a;
-  if (!jeton.empty()) {
-    // No number of the game has more than 32 characters, even with zeros.
-    if (jeton.size() > 32) return std::nullopt;
-    std::size_t k = (jeton[0] == '+' || jeton[0] == '-') ? 1 : 0;
-    if (k == jeton.size()) return std::nullopt;
-    long long v = 0;
-    for (std::size_t j = k; j < jeton.size(); ++j) {
-      if (jeton[j] < '0' || jeton[j] > '9') return std::nullopt;
-      v = v * 10 + (jeton[j] - '0');
-      if (v > 2147483648LL) return std::nullopt;
-    }
-    if (jeton[0] == '-') v = -v;
-    if (v > INT32_MAX) return std::nullopt;
-    a.compte = int32_t(v);
+void utf8(std::string& o, uint32_t l) {
+  if (l < 0x80) o += char(l);
+  else if (l < 0x800) o += {char(0xC0 | (l >> 6)), char(0x80 | (l & 0x3F))};
+  else if (l < 0x10000) o += {char(0xE0 | (l >> 12)), char(0x80 | ((l >> 6) & 0x3F)), char(0x80 | (l & 0x3F))};
+  else o += {char(0xF0 | (l >> 18)), char(0x80 | ((l >> 12) & 0x3F)), char(0x80 | ((l >> 6) & 0x3F)), char(0x80 | (l & 0x3F))};
+}
+
+// A UTF-16 text (after its mark) in UTF-8; what cannot be read is U+FFFD.
+std::string depuis_utf16(std::string_view o, bool gros) {
+  std::string t;
+  std::vector<uint32_t> unites;
+  for (std::size_t i = 0; i + 1 < o.size(); i += 2) {
+    const uint32_t a = uint8_t(o[i]), b = uint8_t(o[i + 1]);
+    unites.push_back(gros ? (a << 8 | b) : (b << 8 | a));
   }
-  // Lines split at every CR and LF; the rest of line 1, blank lines and the
-  // 0x1A bytes are no words.
-  while (i < o.size() && o[i] != '\r' && o[i] != '\n') ++i;
-  std::string ligne;
-  for (; i <= o.size(); ++i) {
-    if (i == o.size() || o[i] == '\r' || o[i] == '\n') {
-      if (std::any_of(ligne.begin(), ligne.end(), [](char c) { return static_cast<unsigned char>(c) > 0x20; }))
-        a.lignes.push_back(ligne);
-      ligne.clear();
-    } else if (o[i] != '\x1A') {
-      ligne.push_back(o[i]);
+  for (std::size_t i = 0; i < unites.size(); ++i) {
+    const uint32_t u = unites[i];
+    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < unites.size() && unites[i + 1] >= 0xDC00 && unites[i + 1] <= 0xDFFF) {
+      utf8(t, 0x10000 + ((u - 0xD800) << 10) + (unites[i + 1] - 0xDC00));
+      ++i;
+    } else {
+      utf8(t, u >= 0xD800 && u <= 0xDFFF ? 0xFFFD : u);
     }
+  }
+  if (o.size() % 2) utf8(t, 0xFFFD);
+  return t;
+}
+
+bool blanche(std::string_view l) {
+  return std::all_of(l.begin(), l.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
+}
+
+// The rules written out the simplest way, over the whole text at once, with
+// lines cut at longueur_max bytes as the reader cuts them.
+Attendu lire_simplement(std::string_view brut, std::size_t longueur_max) {
+  std::string texte;
+  if (brut.substr(0, 2) == "\xFF\xFE" || brut.substr(0, 2) == "\xFE\xFF") {
+    texte = depuis_utf16(brut.substr(2), brut[0] == '\xFE');
+    brut = texte;
+  }
+  std::string_view o = brut;
+  if (o.substr(0, 3) == "\xEF\xBB\xBF") o.remove_prefix(3);
+  // Lines split at every CR and LF, without their 0x1A bytes; blank ones
+  // are no words.
+  Attendu a;
+  bool premiere = true;
+  std::string ligne;
+  for (std::size_t i = 0; i <= o.size(); ++i) {
+    if (i < o.size() && o[i] != '\r' && o[i] != '\n') {
+      if (o[i] != '\x1A') ligne.push_back(o[i]);
+      continue;
+    }
+    if (!blanche(ligne)) {
+      std::string mot = ligne.substr(0, longueur_max);
+      if (premiere) {
+        premiere = false;
+        // A count: blanks, a sign, digits, then the end or a blank.
+        std::size_t k = 0;
+        while (k < mot.size() && static_cast<unsigned char>(mot[k]) <= 0x20) ++k;
+        const bool negatif = k < mot.size() && mot[k] == '-';
+        if (k < mot.size() && (mot[k] == '+' || mot[k] == '-')) ++k;
+        const std::size_t chiffres = k;
+        long long v = 0;
+        while (k < mot.size() && mot[k] >= '0' && mot[k] <= '9') v = std::min(v * 10 + (mot[k++] - '0'), 1LL << 40);
+        if (k > chiffres && (k == mot.size() || static_cast<unsigned char>(mot[k]) <= 0x20)) {
+          a.ligne_de_compte = true;
+          a.compte = int32_t(std::clamp(negatif ? -v : v, (long long)INT32_MIN, (long long)INT32_MAX));
+          while (k < mot.size() && static_cast<unsigned char>(mot[k]) <= 0x20) ++k;
+          mot.erase(0, k);
+          if (blanche(mot)) mot.clear();
+        }
+      }
+      if (!mot.empty()) a.lignes.push_back(mot);
+    }
+    ligne.clear();
   }
   return a;
 }
 
-std::vector<std::string> coupees(const std::vector<std::string>& lignes) {
-  std::vector<std::string> c;
-  for (const auto& l : lignes) c.push_back(l.substr(0, Longueur_mot_gardee));
-  return c;
-}
-
-// The saved file's lines, checked: a count that matches, CR LF everywhere.
-std::vector<std::string> lignes_ecrites(const std::string& fichier) {
-  std::vector<std::string> lignes;
-  std::size_t i = 0;
-  while (i < fichier.size()) {
-    const auto fin = fichier.find("\r\n", i);
-    fuzz::exiger(fin != std::string::npos, "editor: a saved line not ended by CR LF");
-    lignes.push_back(fichier.substr(i, fin - i));
-    fuzz::exiger(lignes.back().find_first_of("\r\n") == std::string::npos, "editor: a line end inside a line");
-    i = fin + 2;
+#if KADRO_USAGE == USAGE_EDITEUR
+// A text's lines with their line ends (CR CR LF, CR LF, LF or CR), UTF-16
+// taken in UTF-8 behind a UTF-8 mark as the save writes it back.
+std::vector<std::pair<std::string, std::string>> lignes_et_fins(std::string_view o) {
+  std::string texte;
+  if (o.substr(0, 2) == "\xFF\xFE" || o.substr(0, 2) == "\xFE\xFF") {
+    texte = "\xEF\xBB\xBF" + depuis_utf16(o.substr(2), o[0] == '\xFE');
+    o = texte;
   }
-  fuzz::exiger(!lignes.empty() && lignes.front() == std::to_string(lignes.size() - 1), "editor: count line");
-  lignes.erase(lignes.begin());
+  std::vector<std::pair<std::string, std::string>> lignes;
+  std::size_t i = 0;
+  while (i < o.size()) {
+    std::size_t f = o.find_first_of("\r\n", i);
+    if (f == std::string_view::npos) f = o.size();
+    std::size_t apres = f;
+    for (std::string_view fin : {"\r\r\n", "\r\n", "\n", "\r"})
+      if (o.substr(f, fin.size()) == fin) {
+        apres = f + fin.size();
+        break;
+      }
+    lignes.emplace_back(std::string(o.substr(i, f - i)), std::string(o.substr(f, apres - f)));
+    i = apres;
+  }
   return lignes;
 }
 
-// The real routine of the use, through a file; its result is checked against
-// the plain reading. Returns false when it refused the file.
-bool lire_par_fichier(const std::string& chemin, const Attendu& attendu) {
-  try {
-#if KADRO_USAGE == USAGE_EDITEUR
-    Listes_perso_t perso;
-    const bool vide = Lire_perso(perso, chemin);
-    fuzz::exiger(vide == attendu.lignes.empty(), "editor: empty flag");
-    fuzz::exiger(perso.lignes() == int32_t(attendu.lignes.size()), "editor: every line held");
-    for (std::size_t l = 6; l <= 8; ++l) {
-      fuzz::exiger(perso.compte(l) <= Mots_par_liste_max, "editor: list limit");
-      for (const Mot_liste& m : perso.liste(l)) fuzz::exiger(Longueur_de_ligne(m.octets) == l, "editor: list length");
-    }
-    // One word added, then saved: every line read is in the saved file as it
-    // was written, and so is the new word.
-    const Ajout ajout = Ajouter_mot(perso, "QUILLES");
-    fuzz::exiger(Ecrire_perso(perso, chemin) == (ajout == Ajout::Fait), "editor: a change is saved");
-    if (ajout != Ajout::Fait) return true;  // nothing was written: nothing more to check
-    std::multiset<std::string> sauvees;
-    for (auto& l : lignes_ecrites(fuzz::lire(chemin))) sauvees.insert(std::move(l));
-    std::multiset<std::string> attendues(attendu.lignes.begin(), attendu.lignes.end());
-    attendues.insert("QUILLES");
-    fuzz::exiger(sauvees == attendues, "editor: the save keeps every line");
-    // Read back, the saved file gives the same lists.
-    Listes_perso_t relu;
-    Lire_perso(relu, chemin);
-    for (std::size_t l = 6; l <= 8; ++l) {
-      fuzz::exiger(relu.compte(l) == perso.compte(l), "editor: list read back");
-      for (std::size_t p = 0; p < relu.liste(l).size(); ++p)
-        fuzz::exiger(relu.liste(l)[p].octets == perso.liste(l)[p].octets, "editor: word read back");
-    }
-#else
-    const Mots_perso_jeu jeu = Charger_perso(chemin);
-    std::array<std::vector<std::string>, 3> attendus;
-    std::set<std::string> vus;
-    for (const auto& ligne : coupees(attendu.lignes)) {
-      const std::string mot = Mot_du_jeu(ligne);
-      if (mot.size() < 6 || mot.size() > 8) continue;
-      auto& liste = attendus[mot.size() - 6];
-      if (liste.size() < std::size_t(Nombre_mots_perso_max) && vus.insert(mot).second) liste.push_back(mot);
-    }
-    fuzz::exiger(jeu.par_longueur == attendus, "game: personal words");
-    for (const auto& liste : jeu.par_longueur)
-      for (const auto& mot : liste)
-        for (char c : mot) fuzz::exiger(c >= 'A' && c <= 'Z', "game: only capitals A to Z");
-#endif
-  } catch (const Erreur_es& e) {
-    fuzz::erreur_admise(e, {Es_saisie_numerique});
-    return false;
+bool est_un_compte(std::string_view l, std::size_t& debut, std::size_t& fin) {
+  std::size_t k = 0;
+  while (k < l.size() && static_cast<unsigned char>(l[k]) <= 0x20) ++k;
+  debut = k;
+  if (k < l.size() && (l[k] == '+' || l[k] == '-')) ++k;
+  const std::size_t chiffres = k;
+  while (k < l.size() && l[k] >= '0' && l[k] <= '9') ++k;
+  fin = k;
+  return k > chiffres && (k == l.size() || static_cast<unsigned char>(l[k]) <= 0x20);
+}
+
+// One word added at a save: every other line is in the saved file byte for
+// byte, in its place, with its line end; the count line is the old one with
+// its number alone rewritten, or a new first line; it counts the word lines
+// after it; the word stands once on a line of its own.
+void garde_en_place(std::string_view avant, const std::string& mot, std::string_view sauve) {
+  auto anciennes = lignes_et_fins(avant);
+  auto nouvelles = lignes_et_fins(sauve);
+  const std::string marque = "\xEF\xBB\xBF";
+  const bool avec_marque = !anciennes.empty() && anciennes[0].first.rfind(marque, 0) == 0;
+  fuzz::exiger(!nouvelles.empty(), "editor: a saved file");
+  fuzz::exiger((nouvelles[0].first.rfind(marque, 0) == 0) == avec_marque, "editor: the mark kept");
+  for (auto* l : {&anciennes, &nouvelles})
+    if (!l->empty() && (*l)[0].first.rfind(marque, 0) == 0) (*l)[0].first.erase(0, 3);
+  // The count line as the readers see it, without its 0x1A bytes.
+  auto sans_1a = [](std::string l) {
+    l.erase(std::remove(l.begin(), l.end(), '\x1A'), l.end());
+    return l;
+  };
+  auto premiere = [](const auto& lignes) {
+    std::size_t n = 0;
+    while (n < lignes.size() && blanche(lignes[n].first)) ++n;
+    return n;
+  };
+  const std::size_t n_compte = premiere(nouvelles);
+  std::size_t nd = 0, nf = 0, ad = 0, af = 0;
+  fuzz::exiger(n_compte < nouvelles.size(), "editor: a count line");
+  nouvelles[n_compte].first = sans_1a(nouvelles[n_compte].first);
+  fuzz::exiger(est_un_compte(nouvelles[n_compte].first, nd, nf), "editor: a count line");
+  std::size_t mots = 0;
+  for (std::size_t i = n_compte + 1; i < nouvelles.size(); ++i) mots += !blanche(nouvelles[i].first);
+  fuzz::exiger(nouvelles[n_compte].first.substr(nd, nf - nd) == std::to_string(std::min<std::size_t>(mots, INT32_MAX)),
+               "editor: the count counts the lines");
+  const std::size_t a_compte = premiere(anciennes);
+  if (a_compte < anciennes.size() && est_un_compte(sans_1a(anciennes[a_compte].first), ad, af)) {
+    anciennes[a_compte].first = sans_1a(anciennes[a_compte].first);
+    fuzz::exiger(anciennes[a_compte].first.substr(0, ad) == nouvelles[n_compte].first.substr(0, nd) &&
+                     anciennes[a_compte].first.substr(af) == nouvelles[n_compte].first.substr(nf),
+                 "editor: the count line rewritten in place");
+    anciennes[a_compte].first = nouvelles[n_compte].first = "<compte>";
+  } else {
+    fuzz::exiger(n_compte == 0, "editor: a new count line first");
+    nouvelles.erase(nouvelles.begin());
   }
-  return true;
+  std::size_t trouve = nouvelles.size();
+  for (std::size_t i = 0; i < nouvelles.size(); ++i)
+    if (nouvelles[i].first == mot) trouve = i;
+  fuzz::exiger(trouve < nouvelles.size(), "editor: the added word");
+  nouvelles.erase(nouvelles.begin() + std::ptrdiff_t(trouve));
+  fuzz::exiger(nouvelles.size() == anciennes.size(), "editor: as many lines as before");
+  for (std::size_t i = 0; i < anciennes.size(); ++i) {
+    fuzz::exiger(nouvelles[i].first == anciennes[i].first, "editor: every line in its place");
+    fuzz::exiger(nouvelles[i].second == anciennes[i].second || (i + 1 == anciennes.size() && anciennes[i].second.empty()),
+                 "editor: every line end kept");
+  }
+}
+#endif
+
+// The real routine of the use, through a file; its result is checked against
+// the plain reading.
+void lire_par_fichier(const std::string& chemin, std::string_view octets) {
+#if KADRO_USAGE == USAGE_EDITEUR
+  const Attendu attendu = lire_simplement(octets, Lignes_entieres);
+  Listes_perso_t perso;
+  const bool vide = Lire_perso(perso, chemin);
+  fuzz::exiger(vide == attendu.lignes.empty(), "editor: empty flag");
+  fuzz::exiger(perso.lignes() == int64_t(attendu.lignes.size()), "editor: every line held");
+  for (std::size_t l = 6; l <= 8; ++l) {
+    fuzz::exiger(perso.compte(l) <= Mots_par_liste_max, "editor: list limit");
+    for (const Mot_liste& m : perso.liste(l)) fuzz::exiger(Longueur_de_ligne(m.octets) == l, "editor: list length");
+  }
+  // One word added, then saved: every line is in the saved file as it was
+  // written, in its place, and so is the new word.
+  const Ajout ajout = Ajouter_mot(perso, "QUILLES");
+  fuzz::exiger(Ecrire_perso(perso, chemin) == (ajout == Ajout::Fait), "editor: a change is saved");
+  if (ajout != Ajout::Fait) return;  // nothing was written: nothing more to check
+  const std::string sauve = fuzz::lire(chemin);
+  garde_en_place(octets, "QUILLES", sauve);
+  // Read back, the saved file gives the same lists.
+  Listes_perso_t relu;
+  Lire_perso(relu, chemin);
+  for (std::size_t l = 6; l <= 8; ++l) {
+    fuzz::exiger(relu.compte(l) == perso.compte(l), "editor: list read back");
+    for (std::size_t p = 0; p < relu.liste(l).size(); ++p)
+      fuzz::exiger(relu.liste(l)[p].octets == perso.liste(l)[p].octets, "editor: word read back");
+  }
+#else
+  const Attendu attendu = lire_simplement(octets, Longueur_mot_gardee);
+  const Mots_perso_jeu jeu = Charger_perso(chemin);
+  std::array<std::vector<std::string>, 3> attendus;
+  std::set<std::string> vus;
+  for (const auto& ligne : attendu.lignes) {
+    const std::string mot = Mot_du_jeu(ligne);
+    if (mot.size() < 6 || mot.size() > 8) continue;
+    auto& liste = attendus[mot.size() - 6];
+    if (liste.size() < std::size_t(Nombre_mots_perso_max) && vus.insert(mot).second) liste.push_back(mot);
+  }
+  fuzz::exiger(jeu.par_longueur == attendus, "game: personal words");
+  for (const auto& liste : jeu.par_longueur)
+    for (const auto& mot : liste)
+      for (char c : mot) fuzz::exiger(c >= 'A' && c <= 'Z', "game: only capitals A to Z");
+#endif
 }
 
 }  // namespace
@@ -147,25 +250,21 @@ bool lire_par_fichier(const std::string& chemin, const Attendu& attendu) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static fuzz::Menage menage;
   std::string_view o(reinterpret_cast<const char*>(data), size);
+  // Larger files are refused by the editor before they are read.
+  if (std::int64_t(size) > Taille_perso_max) return 0;
 
-  auto attendu = lire_simplement(o);
+  // No file is refused for what it holds: the count line is only a hint.
+  const Attendu attendu = lire_simplement(o, Longueur_mot_gardee);
   std::vector<std::string> en_memoire;
-  std::optional<Lecture_perso> r;
-  try {
-    r = Lire_octets_perso(o, Longueur_mot_gardee, [&](std::string_view l) { en_memoire.emplace_back(l); });
-  } catch (const Erreur_es& e) {
-    fuzz::erreur_admise(e, {Es_saisie_numerique});
-  }
-  fuzz::exiger(attendu.has_value() == r.has_value(), "memory reader: refusal");
-  if (attendu) {
-    fuzz::exiger(r->compte == attendu->compte, "memory reader: count");
-    fuzz::exiger(en_memoire == coupees(attendu->lignes), "memory reader: lines");
-    fuzz::exiger(r->lignes == int64_t(attendu->lignes.size()), "memory reader: lines handed over");
-  }
+  const Lecture_perso r =
+      Lire_octets_perso(o, Longueur_mot_gardee, [&](std::string_view l) { en_memoire.emplace_back(l); });
+  fuzz::exiger(r.ligne_de_compte == attendu.ligne_de_compte, "memory reader: count line");
+  fuzz::exiger(r.compte == attendu.compte, "memory reader: count");
+  fuzz::exiger(en_memoire == attendu.lignes, "memory reader: lines");
+  fuzz::exiger(r.lignes == int64_t(attendu.lignes.size()), "memory reader: lines handed over");
 
   std::string chemin = fuzz::chemin("perso");
   fuzz::ecrire(chemin, o);
-  bool accepte = lire_par_fichier(chemin, attendu ? *attendu : Attendu{});
-  fuzz::exiger(accepte == attendu.has_value(), "file reader: refusal");
+  lire_par_fichier(chemin, o);
   return 0;
 }

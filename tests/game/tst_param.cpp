@@ -26,6 +26,9 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 // n different words of `lettres` capitals.
 QByteArrayList mots_de(int n, int lettres) {
@@ -480,20 +483,21 @@ private slots:
     QTest::addColumn<QString>("forme");
     QTest::addColumn<QString>("boite");
     QTest::newRow("missing") << "absent" << "E:Fichier introuvable.";
-    QTest::newRow("count in letters") << "trois" << "E:Saisie numérique incorrecte.";
-    QTest::newRow("UTF-16") << "utf16" << "E:Saisie numérique incorrecte.";
-    QTest::newRow("a folder") << "dossier" << "E:Erreur E/S 21.";
+    QTest::newRow("a link loop") << "boucle" << "E:Les liens vers le fichier tournent en rond.";
+    QTest::newRow("a pipe") << "tube" << "E:Ce n'est pas un fichier ordinaire.";
+    QTest::newRow("a folder") << "dossier" << "E:Un dossier porte le nom du fichier.";
   }
   void persoAbimeGardeData() {
     QFETCH(QString, forme);
     QFETCH(QString, boite);
     const QByteArray d = data(1, 7, 300, 1, 1, 0xAB);
     QByteArray p;
-    if (forme == "trois") p = "trois\r\nMAISON\r\n";
-    if (forme == "utf16") p = QByteArray("\xFF\xFE" "1\0\r\0\n\0M\0A\0I\0S\0O\0N\0\r\0\n\0", 22);
     Banc_param banc(&d, p.isEmpty() ? nullptr : &p);
-    if (forme == "dossier") {
-      QVERIFY(QDir().mkdir(banc.chemin("perso")));
+    if (forme != "absent") {
+      const QByteArray perso = QFile::encodeName(banc.chemin("perso"));
+      if (forme == "dossier") QVERIFY(QDir().mkdir(banc.chemin("perso")));
+      if (forme == "tube") QCOMPARE(::mkfifo(perso.constData(), 0644), 0);
+      if (forme == "boucle") QCOMPARE(::symlink(perso.constData(), perso.constData()), 0);
       banc.boites.clear();
       banc.fenetre = std::make_unique<TForm_param>();
     }

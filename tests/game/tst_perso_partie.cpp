@@ -4,6 +4,9 @@
 // 10000 personal words of a length are taken from the whole file.
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "banc_jeu.h"
 
 class TestPersoPartie : public QObject {
@@ -16,9 +19,10 @@ private slots:
     for (int avec : {1, 2}) {
       // Without personal words the file is not even read.
       const auto boite = [avec](const char* texte) { return avec == 1 ? QString(texte) : QString(); };
-      QTest::addRow("count in letters, flag %d", avec) << "trois" << avec << boite("Saisie numérique incorrecte.");
-      QTest::addRow("UTF-16, flag %d", avec) << "utf16" << avec << boite("Saisie numérique incorrecte.");
-      QTest::addRow("a folder, flag %d", avec) << "dossier" << avec << boite("Erreur E/S 21.");
+      QTest::addRow("a pipe, flag %d", avec) << "tube" << avec << boite("Ce n'est pas un fichier ordinaire.");
+      QTest::addRow("a link loop, flag %d", avec) << "boucle" << avec
+                                                  << boite("Les liens vers le fichier tournent en rond.");
+      QTest::addRow("a folder, flag %d", avec) << "dossier" << avec << boite("Un dossier porte le nom du fichier.");
       QTest::addRow("missing, flag %d", avec) << "absent" << avec << boite("Fichier introuvable.");
     }
   }
@@ -32,8 +36,8 @@ private slots:
     banc.Ecrire_data(6, 300, 1, Niveau_facile, avec);
     const QString perso = banc.dossier.filePath("perso");
     QFile::remove(perso);
-    if (forme == "trois") test::ecrire(perso, "trois\r\nCERISE\r\n");
-    if (forme == "utf16") test::ecrire(perso, QByteArray("\xFF\xFE" "1\0\r\0\n\0C\0E\0R\0I\0S\0E\0\r\0\n\0", 22));
+    if (forme == "tube") QCOMPARE(::mkfifo(QFile::encodeName(perso).constData(), 0644), 0);
+    if (forme == "boucle") QCOMPARE(::symlink(QFile::encodeName(perso).constData(), QFile::encodeName(perso).constData()), 0);
     if (forme == "dossier") QVERIFY(QDir().mkdir(perso));
     const QByteArray data = test::lire(banc.dossier.filePath("data"));
     banc.jeu->show();
@@ -45,6 +49,28 @@ private slots:
     QVERIFY2(premiere == "M" || premiere == "J", qPrintable(banc.ligne(1)));
     banc.jeu->Arreter_partie();
     QCOMPARE(test::lire(banc.dossier.filePath("data")), data);
+  }
+
+  // A list without a count line, in UTF-16 or with a word after the count,
+  // is played like any: its word joins the built-in ones.
+  void persoSansCompteJoue_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::newRow("a plain list") << QByteArray("cerise\n");
+    QTest::newRow("count in letters") << QByteArray("trois\r\nCERISE\r\n");
+    QTest::newRow("a word after the count") << QByteArray("1 CERISE\r\n");
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFE" "1\0\r\0\n\0C\0E\0R\0I\0S\0E\0\r\0\n\0", 22);
+  }
+  void persoSansCompteJoue() {
+    QFETCH(QByteArray, octets);
+    Banc banc;
+    banc.ok_auto = false;
+    banc.mots({"MAISON", "JARDIN"});
+    banc.Ecrire_data(6, 300, 1, Niveau_facile, 1);
+    test::ecrire(banc.dossier.filePath("perso"), octets);
+    banc.jeu->show();
+    QCOMPARE(banc.boites, QStringList());
+    QCOMPARE(banc.jeu->Taille_pioche(), 3);
+    banc.jeu->Arreter_partie();
   }
 
   // The settings window shows the personal level with its box ticked; a

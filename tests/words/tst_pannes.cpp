@@ -250,12 +250,12 @@ private slots:
     QTest::addColumn<QString>("erreur");
     for (const char* lecteur : {"compte", "pioche", "editeur", "reglages"}) {
       QString l(lecteur);
-      QTest::addRow("folder, %s", lecteur) << "dossier" << l << "Erreur E/S 21";
+      QTest::addRow("folder, %s", lecteur) << "dossier" << l << "Un dossier porte le nom du fichier";
       // The editor creates a missing dictionary; a dangling link is one.
       QTest::addRow("dangling link, %s", lecteur) << "lien" << l << (l == "editeur" ? "" : "Fichier introuvable");
       QTest::addRow("unreadable, %s", lecteur) << "illisible" << l << "Accès au fichier refusé";
       // A pipe would keep its reader waiting for a writer: refused at once.
-      QTest::addRow("pipe, %s", lecteur) << "tube" << l << "Accès au fichier refusé";
+      QTest::addRow("pipe, %s", lecteur) << "tube" << l << "Ce n'est pas un fichier ordinaire";
     }
   }
   void fichierInutilisable() {
@@ -308,12 +308,13 @@ private slots:
     QTest::addColumn<QString>("erreur");
     QTest::addColumn<int>("mots6");
     const int dix_mo = 10 * 1024 * 1024;
-    QTest::newRow("count 2^31") << QByteArray("2147483648\r\n") << QByteArray("MAISON\r\n") << 1000 << "Saisie numérique incorrecte" << 0;
-    QTest::newRow("count 2^40") << QByteArray("1099511627776\r\n") << QByteArray("MAISON\r\n") << 10 << "Saisie numérique incorrecte" << 0;
+    // A count too large to hold is a hint like any other.
+    QTest::newRow("count 2^31") << QByteArray("2147483648\r\n") << QByteArray("MAISON\r\n") << 1000 << "" << 1000;
+    QTest::newRow("count 2^40") << QByteArray("1099511627776\r\n") << QByteArray("MAISON\r\n") << 10 << "" << 10;
     QTest::newRow("count 2^31-1, no lines") << QByteArray("2147483647\r\n") << QByteArray() << 0 << "" << 0;
     QTest::newRow("count 2^31-1, some lines") << QByteArray("2147483647\r\n") << QByteArray("MAISON\r\n") << 12345 << "" << 12345;
     QTest::newRow("a 10 MB line") << QByteArray("2\r\n") << QByteArray("A") << dix_mo << "" << 0;
-    QTest::newRow("a 10 MB count line") << QByteArray() << QByteArray("7") << dix_mo << "Saisie numérique incorrecte" << 0;
+    QTest::newRow("a 10 MB count line") << QByteArray() << QByteArray("7") << dix_mo << "" << 0;
     QTest::newRow("a million lines") << QByteArray("1000000\r\n") << QByteArray("MAISON\r\n") << 1000000 << "" << 1000000;
     QTest::newRow("a million empty lines") << QByteArray("1000000\r\n") << QByteArray("\r\n") << 1000000 << "" << 0;
     QTest::newRow("a million LF in one line") << QByteArray("1\r\n") << QByteArray("\n") << 1000000 << "" << 0;

@@ -4,7 +4,9 @@
 // and merges its changes into the file as it is at the save.
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -13,6 +15,7 @@
 #include "words/erreur_es.h"
 #include "words/fichier.h"
 #include "words/perso.h"
+#include "words/reglages.h"
 
 Q_DECLARE_METATYPE(QByteArrayList)
 
@@ -77,24 +80,82 @@ private slots:
   }
 
   // The same files through the editor: loaded, one word added, saved. Every
-  // word line of the file is in the saved file as it was written, the new
-  // word too, and the count line counts every line.
+  // line of the file is in the saved file as it was written, in its place,
+  // the new word too, and the count line counts the word lines.
   void editeurGardeChaqueLigne_data() { test::table_fichiers_perso(); }
   void editeurGardeChaqueLigne() {
     QFETCH(QByteArray, octets);
     QFETCH(QByteArrayList, lignes);
+    QFETCH(QStringList, jeu);
     test::Dossier_de_travail dossier;
     test::ecrire("perso", octets);
     Listes_perso_t perso;
     QCOMPARE(Lire_perso(perso), lignes.isEmpty());
     QCOMPARE(Ajouter_mot(perso, "QUILLES"), Ajout::Fait);
     QVERIFY(Ecrire_perso(perso));
-    QVERIFY(test::garde_tout(lignes, {"QUILLES"}, test::lire("perso")));
+    QVERIFY(test::garde_en_place(octets, {}, {"QUILLES"}, test::lire("perso")));
     // Read again, the saved file lists the same words.
     Listes_perso_t relu;
     Lire_perso(relu);
     for (std::size_t l = 6; l <= 8; ++l) QCOMPARE(textes(relu, l), textes(perso, l));
     QCOMPARE(relu.gardees, perso.gardees);
+    // And the game plays the same words, the new one with them.
+    QStringList joues = mots_du_jeu(Charger_perso());
+    QVERIFY(joues.removeOne("QUILLES"));
+    QCOMPARE(joues, jeu);
+  }
+
+  // Saves change what the player changed and nothing more, also when the
+  // file was rewritten meanwhile by another program.
+  void sauvegardes_data() { test::table_sauvegardes(); }
+  void sauvegardes() {
+    QFETCH(QByteArray, avant);
+    QFETCH(QByteArray, entre_temps);
+    QFETCH(QStringList, supprimer);
+    QFETCH(QStringList, ajouter);
+    QFETCH(QByteArray, apres);
+    test::Dossier_de_travail dossier;
+    test::ecrire("perso", avant);
+    Listes_perso_t perso;
+    Lire_perso(perso);
+    if (!entre_temps.isEmpty()) test::ecrire("perso", entre_temps);
+    QByteArrayList supprimees;
+    for (const QString& mot : supprimer) {
+      for (const auto& liste : perso.listes)
+        for (const Mot_liste& m : liste)
+          if (QString::fromStdString(m.texte) == mot) supprimees = {QByteArray::fromStdString(m.octets)};
+      QVERIFY(Supprimer_mot(perso, mot.toStdString()));
+    }
+    QByteArrayList ajouts;
+    for (const QString& mot : ajouter) {
+      QCOMPARE(Ajouter_mot(perso, mot.toStdString()), Ajout::Fait);
+      ajouts << mot.toLatin1();
+    }
+    QVERIFY(Ecrire_perso(perso));
+    const QByteArray sauve = test::lire("perso");
+    QCOMPARE(sauve, apres);
+    // The invariant says the same of every row read by the editor alone.
+    if (entre_temps.isEmpty() && supprimer.size() <= 1) QVERIFY(test::garde_en_place(avant, supprimees, ajouts, sauve));
+  }
+
+  // "Empty" is a file without a single line that is not blank, listed or
+  // not.
+  void videSelonLesLignes_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<bool>("vide");
+    QTest::newRow("two lines no list shows") << QByteArray("2\r\nCHAT\r\nCHIEN\r\n") << false;
+    QTest::newRow("a heading alone") << QByteArray("# mes mots\r\n") << false;
+    QTest::newRow("count 0") << QByteArray("0\r\n") << true;
+    QTest::newRow("count and blank lines") << QByteArray("5\r\n\r\n \r\n\x1A") << true;
+    QTest::newRow("0 bytes") << QByteArray() << true;
+  }
+  void videSelonLesLignes() {
+    QFETCH(QByteArray, octets);
+    QFETCH(bool, vide);
+    test::Dossier_de_travail dossier;
+    test::ecrire("perso", octets);
+    Listes_perso_t perso;
+    QCOMPARE(Lire_perso(perso), vide);
   }
 
   void listesDeLEditeur() {
@@ -105,7 +166,7 @@ private slots:
     QCOMPARE(textes(perso, 6), (QStringList{"ÉCOLES", "SŒURS"}));
     QCOMPARE(textes(perso, 7), (QStringList{"JARDINS", "A PEINE"}));
     QCOMPARE(textes(perso, 8), (QStringList{"CHATEAUX", "MONTAGNE"}));
-    QCOMPARE(perso.gardees, (std::vector<std::string>{"ABC", "PORTE-CLE"}));
+    QCOMPARE(perso.gardees, 2);
     QCOMPARE(perso.Total_perso(), 6);
     QCOMPARE(perso.lignes(), 8);
     QVERIFY(!perso.modifie());
@@ -126,14 +187,14 @@ private slots:
     QCOMPARE(test::lire("perso"), o);
   }
 
-  void suppressionEtRegroupement() {
+  void suppressionSurPlace() {
     test::Dossier_de_travail dossier;
     test::ecrire("perso", "6\r\nCHATEAUX\r\nMAISON\r\nABC\r\nJARDINS\r\nBALLON\r\nMONTAGNE\r\n");
     Listes_perso_t perso;
     QVERIFY(!Lire_perso(perso));
     QVERIFY(Supprimer_mot(perso, "BALLON"));
     QVERIFY(Ecrire_perso(perso));
-    QCOMPARE(test::lire("perso"), QByteArray("5\r\nMAISON\r\nJARDINS\r\nCHATEAUX\r\nMONTAGNE\r\nABC\r\n"));
+    QCOMPARE(test::lire("perso"), QByteArray("5\r\nCHATEAUX\r\nMAISON\r\nABC\r\nJARDINS\r\nMONTAGNE\r\n"));
   }
 
   void dictionnaireVide() {
@@ -173,6 +234,32 @@ private slots:
     QCOMPARE(perso.Total_perso(), 4);
   }
 
+  // A word with blanks or marks a player cannot see is the word the player
+  // sees: listed under its real length, shown without them, and the same
+  // word typed again is no new word.
+  void motsInvisiblesReconnus_data() {
+    QTest::addColumn<QByteArray>("ligne");
+    QTest::addColumn<QString>("vu");
+    QTest::newRow("no-break space after") << QByteArray("CERISE\xC2\xA0") << QString::fromUtf8("CERISE\xC2\xA0");
+    QTest::newRow("narrow no-break space before") << QByteArray("\xE2\x80\xAF" "CERISE")
+                                                  << QString::fromUtf8("\xE2\x80\xAF" "CERISE");
+    QTest::newRow("zero-width space after") << QByteArray("CERISE\xE2\x80\x8B") << "CERISE";
+    QTest::newRow("zero-width joiner inside") << QByteArray("CER\xE2\x80\x8DISE") << "CERISE";
+    QTest::newRow("byte order mark before") << QByteArray("\xEF\xBB\xBF" "CERISE") << "CERISE";
+    QTest::newRow("decomposed acute") << QByteArray("CE\xCC\x81RISE") << QString::fromUtf8("CÉRISE");
+    QTest::newRow("decomposed, small letters") << QByteArray("ce\xCC\x81rise") << QString::fromUtf8("cérise");
+  }
+  void motsInvisiblesReconnus() {
+    QFETCH(QByteArray, ligne);
+    QFETCH(QString, vu);
+    Listes_perso_t perso = Perso_de_octets(("1\r\n" + ligne + "\r\n").toStdString());
+    QCOMPARE(textes(perso, 6), QStringList{vu});
+    QCOMPARE(perso.gardees, 0);
+    QCOMPARE(Ajouter_mot(perso, "CERISE"), Ajout::Existant);
+    QCOMPARE(Mot_du_jeu(ligne.toStdString()), std::string("CERISE"));
+    QCOMPARE(Longueur_de_ligne(ligne.toStdString()), std::size_t(6));
+  }
+
   void entreeValide_data() {
     QTest::addColumn<QByteArray>("texte");
     QTest::addColumn<bool>("valide");
@@ -201,11 +288,11 @@ private slots:
     Listes_perso_t perso;
     Lire_perso(perso);
     QCOMPARE(perso.compte(6), Mots_par_liste_max);
-    QCOMPARE(perso.gardees.size(), std::size_t(2));
+    QCOMPARE(perso.gardees, 2);
     QCOMPARE(Ajouter_mot(perso, "ZZZZZZ"), Ajout::Liste_pleine);
     QCOMPARE(Ajouter_mot(perso, "ZZZZZZZ"), Ajout::Fait);
     QVERIFY(Ecrire_perso(perso));
-    QVERIFY(test::garde_tout(mots, {"ZZZZZZZ"}, test::lire("perso")));
+    QVERIFY(test::garde_en_place(fichier_des(mots), {}, {"ZZZZZZZ"}, test::lire("perso")));
   }
 
   void uneLigneDeCentKilo() {
@@ -223,24 +310,29 @@ private slots:
     Lire_perso(perso);
     Ajouter_mot(perso, "JARDIN");
     Ecrire_perso(perso);
-    QVERIFY(test::garde_tout({longue, "MAISON"}, {"JARDIN"}, test::lire("perso")));
+    QVERIFY(test::garde_en_place(o, {}, {"JARDIN"}, test::lire("perso")));
   }
 
-  void compteIncorrect_data() {
+  // A first line that holds no count is a line like the others, for every
+  // reader: nothing is refused.
+  void premiereLigneSansCompte_data() {
     QTest::addColumn<QByteArray>("octets");
-    QTest::newRow("letters") << QByteArray("abc\r\nMAISON\r\n");
-    QTest::newRow("digits then letters") << QByteArray("12a\r\n");
-    QTest::newRow("sign alone") << QByteArray("-\r\n");
-    QTest::newRow("2^31") << QByteArray("2147483648\r\n");
-    QTest::newRow("very long number") << QByteArray(5000, '9');
-    // Only one mark, and only at the very start.
-    QTest::newRow("two byte order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "1\r\nMAISON\r\n");
-    QTest::newRow("mark after a blank") << QByteArray(" \xEF\xBB\xBF" "1\r\nMAISON\r\n");
-    QTest::newRow("half a mark") << QByteArray("\xEF\xBB" "1\r\nMAISON\r\n");
+    QTest::addColumn<QByteArrayList>("lignes");
+    QTest::newRow("letters") << QByteArray("abc\r\nMAISON\r\n") << QByteArrayList{"abc", "MAISON"};
+    QTest::newRow("digits then letters") << QByteArray("12a\r\n") << QByteArrayList{"12a"};
+    QTest::newRow("sign alone") << QByteArray("-\r\n") << QByteArrayList{"-"};
+    QTest::newRow("mark after a blank") << QByteArray(" \xEF\xBB\xBF" "1\r\nMAISON\r\n")
+                                        << QByteArrayList{" \xEF\xBB\xBF" "1", "MAISON"};
+    QTest::newRow("half a mark") << QByteArray("\xEF\xBB" "1\r\nMAISON\r\n") << QByteArrayList{"\xEF\xBB" "1", "MAISON"};
+    QTest::newRow("a word, no line end") << QByteArray("MAISON") << QByteArrayList{"MAISON"};
   }
-  void compteIncorrect() {
+  void premiereLigneSansCompte() {
     QFETCH(QByteArray, octets);
-    QCOMPARE(test::erreur_de([&] { lire_lignes(octets); }), QString("Saisie numérique incorrecte"));
+    QFETCH(QByteArrayList, lignes);
+    Lecture_perso r;
+    QCOMPARE(test::erreur_de([&] { QCOMPARE(lire_lignes(octets, Lignes_entieres, &r), lignes); }), QString());
+    QVERIFY(!r.ligne_de_compte);
+    QCOMPARE(r.compte, 0);
   }
 
   // The count line is only a hint, for every reader.
@@ -251,6 +343,13 @@ private slots:
     QCOMPARE(r.lignes, 2);
     QCOMPARE(lire_lignes("2147483647\r\nMAISON\r\n", Lignes_entieres, &r), QByteArrayList{"MAISON"});
     QCOMPARE(r.compte, 2147483647);
+    // A count too large to hold is a count all the same, the nearest held.
+    QCOMPARE(lire_lignes("99999999999 MAISON\r\n", Lignes_entieres, &r), QByteArrayList{"MAISON"});
+    QVERIFY(r.ligne_de_compte);
+    QCOMPARE(r.compte, INT32_MAX);
+    lire_lignes("-2147483648\r\n", Lignes_entieres, &r);
+    QCOMPARE(r.compte, INT32_MIN);
+    QVERIFY(r.ligne_de_compte);
   }
 
   // Personal words of one length: at most 10000 of that length, whatever
@@ -284,7 +383,7 @@ private slots:
     test::rendre_inalterable("perso", false);
     QCOMPARE(e, QString("Accès au fichier refusé"));
     QCOMPARE(test::lire("perso"), QByteArray("1\r\nMAISON\r\n"));
-    QCOMPARE(QDir(".").entryList(QDir::Files | QDir::Hidden).size(), 1);  // no temporary left
+    QCOMPARE(QDir(".").entryList({".kadro-*"}, QDir::Files | QDir::Hidden), QStringList());  // no temporary left
     // The changes are still there for the next try.
     QVERIFY(Ecrire_perso(perso));
     QCOMPARE(test::lire("perso"), QByteArray("2\r\nMAISON\r\nJARDIN\r\n"));
@@ -338,12 +437,13 @@ private slots:
     QCOMPARE(Ajouter_mot(perso, "JARDINS"), Ajout::Fait);
     test::ecrire("perso", "2\nMAISON\nPOMMES\n\xC3\xA9l\xC3\xA9phant\ncerise\n");
     QVERIFY(Ecrire_perso(perso));
-    QVERIFY(test::garde_tout({"MAISON", "POMMES", "\xC3\xA9l\xC3\xA9phant", "cerise"}, {"JARDINS"},
-                             test::lire("perso")));
+    QVERIFY(test::garde_en_place("2\nMAISON\nPOMMES\n\xC3\xA9l\xC3\xA9phant\ncerise\n", {}, {"JARDINS"},
+                                 test::lire("perso")));
   }
 
   // A file deleted while the editor is open is written again from the
-  // editor's lists; one that became unreadable is left as it is.
+  // editor's lists; one rewritten without a count is merged like any; a
+  // folder put in its place is left as it is.
   void fichierDisparuOuAbimeAvantLaSauvegarde() {
     test::Dossier_de_travail dossier;
     test::ecrire("perso", "1\r\nMAISON\r\n");
@@ -355,12 +455,17 @@ private slots:
     QCOMPARE(test::lire("perso"), QByteArray("2\r\nMAISON\r\nJARDIN\r\n"));
     Ajouter_mot(perso, "BALLON");
     test::ecrire("perso", "trois\r\nMAISON\r\n");
-    QCOMPARE(test::erreur_de([&] { Ecrire_perso(perso); }), QString("Saisie numérique incorrecte"));
-    QCOMPARE(test::lire("perso"), QByteArray("trois\r\nMAISON\r\n"));
+    QVERIFY(Ecrire_perso(perso));
+    QCOMPARE(test::lire("perso"), QByteArray("3\r\ntrois\r\nMAISON\r\nBALLON\r\n"));
+    Ajouter_mot(perso, "CERISE");
+    QVERIFY(QFile::remove("perso"));
+    QVERIFY(QDir().mkdir("perso"));
+    QCOMPARE(test::erreur_de([&] { Ecrire_perso(perso); }), QString("Un dossier porte le nom du fichier"));
+    QVERIFY(QFileInfo("perso").isDir());
   }
 
   // Every reader of the file takes a mark in front of the count; the
-  // editor's next save writes the words without it.
+  // editor's next save keeps it.
   void marqueDOrdreDansLesTroisLecteurs() {
     test::Dossier_de_travail dossier;
     test::ecrire("perso", "\xEF\xBB\xBF" "3\r\nMAISON\r\nJARDINS\r\nBALLON\r\n");
@@ -370,7 +475,7 @@ private slots:
     QCOMPARE(perso.Total_perso(), 3);
     Ajouter_mot(perso, "QUILLES");
     Ecrire_perso(perso);
-    QCOMPARE(test::lire("perso"), QByteArray("4\r\nMAISON\r\nBALLON\r\nJARDINS\r\nQUILLES\r\n"));
+    QCOMPARE(test::lire("perso"), QByteArray("\xEF\xBB\xBF" "4\r\nMAISON\r\nJARDINS\r\nQUILLES\r\nBALLON\r\n"));
   }
 
   // A read that fails part-way leaves the editor's dictionary empty, never
@@ -423,9 +528,9 @@ private slots:
   void persoEstUnDossier() {
     test::Dossier_de_travail dossier;
     QDir().mkdir("perso");
-    QCOMPARE(test::erreur_de([] { Charger_perso(); }), QString("Erreur E/S 21"));
+    QCOMPARE(test::erreur_de([] { Charger_perso(); }), QString("Un dossier porte le nom du fichier"));
     Listes_perso_t perso;
-    QCOMPARE(test::erreur_de([&] { Lire_perso(perso); }), QString("Erreur E/S 21"));
+    QCOMPARE(test::erreur_de([&] { Lire_perso(perso); }), QString("Un dossier porte le nom du fichier"));
   }
 
   // A pipe in place of the file would keep a reader waiting for ever: every
@@ -433,10 +538,199 @@ private slots:
   void persoEstUnTube() {
     test::Dossier_de_travail dossier;
     QCOMPARE(::mkfifo("perso", 0644), 0);
-    QCOMPARE(test::erreur_de([] { Charger_perso(); }), QString("Accès au fichier refusé"));
+    QCOMPARE(test::erreur_de([] { Charger_perso(); }), QString("Ce n'est pas un fichier ordinaire"));
     Listes_perso_t perso;
-    QCOMPARE(test::erreur_de([&] { Lire_perso(perso); }), QString("Accès au fichier refusé"));
-    QCOMPARE(test::erreur_de([] { Charger_perso("/dev/zero"); }), QString("Accès au fichier refusé"));
+    QCOMPARE(test::erreur_de([&] { Lire_perso(perso); }), QString("Ce n'est pas un fichier ordinaire"));
+    QCOMPARE(test::erreur_de([] { Charger_perso("/dev/zero"); }), QString("Ce n'est pas un fichier ordinaire"));
+  }
+
+  // What each program says of a `perso` it cannot use, by what stands in its
+  // place, for the editor's load and the game's reading.
+  void messagesDesFichiers_data() {
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("editeur");
+    QTest::addColumn<QString>("jeu");
+    QTest::newRow("a folder") << "dossier" << "Un dossier porte le nom du fichier"
+                              << "Un dossier porte le nom du fichier";
+    QTest::newRow("a link loop") << "boucle" << "Les liens vers le fichier tournent en rond"
+                                 << "Les liens vers le fichier tournent en rond";
+    QTest::newRow("a pipe") << "tube" << "Ce n'est pas un fichier ordinaire" << "Ce n'est pas un fichier ordinaire";
+    QTest::newRow("missing, in a protected folder") << "protege" << "Fichier introuvable, et son dossier refuse de le créer"
+                                                    << "Fichier introuvable";
+    QTest::newRow("too large for the editor") << "grand"
+                                              << "Fichier trop grand pour l'éditeur (plus de 64 Mo), laissé tel quel"
+                                              << "";
+  }
+  void messagesDesFichiers() {
+    QFETCH(QString, cas);
+    QFETCH(QString, editeur);
+    QFETCH(QString, jeu);
+    test::Dossier_de_travail dossier;
+    QDir().mkdir("ici");
+    QDir::setCurrent("ici");
+    if (cas == "dossier") QVERIFY(QDir().mkdir("perso"));
+    if (cas == "boucle") {
+      QVERIFY(QFile::link("autre", "perso"));
+      QVERIFY(QFile::link("perso", "autre"));
+    }
+    if (cas == "tube") QCOMPARE(::mkfifo("perso", 0644), 0);
+    if (cas == "protege" && !test::rendre_inalterable(QDir::currentPath())) QSKIP("chattr +i is not available here");
+    if (cas == "grand") {
+      // Sparse: no disk is taken, and nothing of it is read.
+      QFile f("perso");
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("1\r\nMAISON\r\n");
+      QVERIFY(f.resize(Taille_perso_max + 1));
+    }
+    Listes_perso_t perso;
+    const QString vu_editeur = test::erreur_de([&] { Lire_perso(perso); });
+    const QString vu_jeu = cas == "grand" ? QString() : test::erreur_de([] { Charger_perso(); });
+    if (cas == "protege") test::rendre_inalterable(QDir::currentPath(), false);
+    QCOMPARE(vu_editeur, editeur);
+    QCOMPARE(vu_jeu, jeu);
+    QCOMPARE(perso.lignes(), 0);
+    // The game's reader streams a large file like any: one word in it.
+    if (cas == "grand") QCOMPARE(Charger_perso().mots(6), std::vector<std::string>{"MAISON"});
+    if (cas == "protege") QVERIFY(!QFile::exists("perso"));
+    if (cas == "grand") QCOMPARE(QFileInfo("perso").size(), Taille_perso_max + 1);
+  }
+
+  // A save keeps the file's mode and owner, `perso` and `data` alike.
+  void modeEtProprietaireGardes_data() {
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("perso 0600") << "perso" << 0600;
+    QTest::newRow("perso 0664") << "perso" << 0664;
+    QTest::newRow("data 0600") << "data" << 0600;
+    QTest::newRow("data 0664") << "data" << 0664;
+  }
+  void modeEtProprietaireGardes() {
+    QFETCH(QString, fichier);
+    QFETCH(int, mode);
+    test::Dossier_de_travail dossier;
+    if (fichier == "perso") test::ecrire("perso", "1\r\nMAISON\r\n");
+    else Ecrire_reglages(Reglages{}, "data");
+    QCOMPARE(::chmod(fichier.toLatin1().constData(), mode_t(mode)), 0);
+    // Only the superuser can give a file to someone else.
+    const bool autre_proprietaire = ::geteuid() == 0;
+    if (autre_proprietaire) QCOMPARE(::chown(fichier.toLatin1().constData(), 4321, 4322), 0);
+    if (fichier == "perso") {
+      Listes_perso_t perso;
+      Lire_perso(perso);
+      Ajouter_mot(perso, "JARDIN");
+      QVERIFY(Ecrire_perso(perso));
+      QCOMPARE(test::lire("perso"), QByteArray("2\r\nMAISON\r\nJARDIN\r\n"));
+    } else {
+      Reglages r;
+      r.Son = 2;
+      Ecrire_reglages(r, "data");
+      Reglages relu;
+      Lire_reglages(relu, "data");
+      QCOMPARE(int(relu.Son), 2);
+    }
+    struct stat info {};
+    QCOMPARE(::stat(fichier.toLatin1().constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 07777), mode);
+    if (autre_proprietaire) {
+      QCOMPARE(int(info.st_uid), 4321);
+      QCOMPARE(int(info.st_gid), 4322);
+    }
+  }
+
+  // perso a link to a link, each relative to its own folder, not to the
+  // working one: the file at the end of the chain is saved, the links stay.
+  void liensRelatifsEnChaine() {
+    test::Dossier_de_travail dossier;
+    QDir().mkpath("a");
+    QDir().mkpath("b");
+    test::ecrire("b/vrai", "1\r\nMAISON\r\n");
+    QVERIFY(QFile::link("../b/vrai", "a/lien"));
+    QVERIFY(QFile::link("a/lien", "perso"));
+    // A decoy where the second link would lead if read from the working folder.
+    test::ecrire("vrai", "decoy\r\n");
+    Listes_perso_t perso;
+    QVERIFY(!Lire_perso(perso));
+    Ajouter_mot(perso, "JARDIN");
+    QVERIFY(Ecrire_perso(perso));
+    QCOMPARE(test::lire("b/vrai"), QByteArray("2\r\nMAISON\r\nJARDIN\r\n"));
+    QVERIFY(QFileInfo("perso").isSymLink());
+    QVERIFY(QFileInfo("a/lien").isSymLink());
+    QCOMPARE(test::lire("vrai"), QByteArray("decoy\r\n"));
+  }
+
+  // A file that another program rewrites between the merge and the rename
+  // is merged again from what it then holds.
+  void reecritPendantLaSauvegarde() {
+    test::Dossier_de_travail dossier;
+    test::ecrire("perso", "1\r\nMAISON\r\n");
+    Listes_perso_t perso;
+    Lire_perso(perso);
+    Ajouter_mot(perso, "JARDIN");
+    static int fois;
+    fois = 0;
+    Definir_crochet_ecriture([](const char* etape) {
+      if (std::string_view(etape) == "synchronise" && fois++ == 0) {
+        QFile f("perso");
+        if (f.open(QIODevice::Append)) f.write("POMMES\r\n");
+      }
+    });
+    const bool ecrit = Ecrire_perso(perso);
+    Definir_crochet_ecriture(nullptr);
+    QVERIFY(ecrit);
+    QCOMPARE(fois, 2);
+    QCOMPARE(test::lire("perso"), QByteArray("3\r\nMAISON\r\nPOMMES\r\nJARDIN\r\n"));
+  }
+
+  // Lines another program appends to the old file after that check, while
+  // the new one takes its place, reach the old file alone: the save finds
+  // them there and appends them to the new one.
+  void ajoutALAncienFichierPendantLeRemplacement() {
+    test::Dossier_de_travail dossier;
+    test::ecrire("perso", "1\r\nMAISON\r\n");
+    Listes_perso_t perso;
+    Lire_perso(perso);
+    Ajouter_mot(perso, "JARDIN");
+    static int ancien;
+    ancien = -1;
+    Definir_crochet_ecriture([](const char* etape) {
+      const std::string_view e(etape);
+      if (e == "synchronise" && ancien == -1) ancien = ::open("perso", O_WRONLY | O_APPEND);
+      if (e == "remplace" && ancien >= 0) {
+        if (::write(ancien, "POMMES\r\n", 8) != 8) qWarning("append failed");
+        ::close(ancien);
+        ancien = -2;
+      }
+    });
+    const bool ecrit = Ecrire_perso(perso);
+    Definir_crochet_ecriture(nullptr);
+    QVERIFY(ecrit);
+    QCOMPARE(ancien, -2);
+    QCOMPARE(test::lire("perso"), QByteArray("3\r\nMAISON\r\nJARDIN\r\nPOMMES\r\n"));
+  }
+
+  // A file written again and again during every attempt: the save gives up
+  // after a while, says so, and leaves the file to the other program.
+  void modifieSansCesse() {
+    test::Dossier_de_travail dossier;
+    test::ecrire("perso", "1\r\nMAISON\r\n");
+    Listes_perso_t perso;
+    Lire_perso(perso);
+    Ajouter_mot(perso, "JARDIN");
+    Definir_crochet_ecriture([](const char* etape) {
+      if (std::string_view(etape) != "synchronise") return;
+      QFile f("perso");
+      if (f.open(QIODevice::Append)) f.write("POMMES\r\n");
+    });
+    const QString e = test::erreur_de([&] { Ecrire_perso(perso); });
+    Definir_crochet_ecriture(nullptr);
+    QCOMPARE(e, QString("Fichier modifié sans cesse par un autre programme"));
+    const QByteArray fichier = test::lire("perso");
+    QVERIFY(fichier.startsWith("1\r\nMAISON\r\nPOMMES\r\n"));
+    QVERIFY(!fichier.contains("JARDIN"));
+    QCOMPARE(QDir(".").entryList({".kadro-*"}, QDir::Files | QDir::Hidden), QStringList());
+    // The words are still there for the next try.
+    QVERIFY(Ecrire_perso(perso));
+    QVERIFY(test::lire("perso").contains("JARDIN"));
   }
 };
 
