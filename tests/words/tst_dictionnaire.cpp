@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -210,6 +211,8 @@ private:
     // Spellings of the listed words (wfrench, with their ligatures) and their
     // readings by hunspell, read once for the checks that need them.
     bool lireMorphologie();
+    // The common words none of whose readings is libre.
+    QStringList courantsSansLecture(const std::function<bool(const Lecture &)> &libre) const;
     // Listed words with a reading as a word (not a finite verb form) of one
     // of these lemmas: the forms a lemma of grossiers.txt leaves out.
     QStringList formesDesLemmes(const QSet<QString> &lemmes) const;
@@ -486,23 +489,29 @@ bool TestDictionnaire::lireMorphologie()
     return true;
 }
 
+QStringList TestDictionnaire::courantsSansLecture(const std::function<bool(const Lecture &)> &libre) const
+{
+    QStringList fautifs;
+    for (const auto &[mot, categorie] : m_categories) {
+        if (categorie != 0)
+            continue;
+        bool trouvee = false;
+        for (const QString &orthographe : m_orthographes.value(QString::fromStdString(mot)))
+            for (const Lecture &lecture : m_lectures.value(orthographe))
+                trouvee = trouvee || libre(lecture);
+        if (!trouvee)
+            fautifs << QString::fromStdString(mot);
+    }
+    return fautifs;
+}
+
 void TestDictionnaire::courantsPasSeulementConjugues()
 {
     // A common word must be a word of its own (a noun, an adjective, an
     // infinitive, a participle...) in at least one of its spellings, never
     // only the person and tense of a verb (PAIERAIT, DEVONS, EXISTES).
     QVERIFY2(lireMorphologie(), "needs hunspell, hunspell-fr-classical and wfrench");
-    QStringList fautifs;
-    for (const auto &[mot, categorie] : m_categories) {
-        if (categorie != 0)
-            continue;
-        bool libre = false;
-        for (const QString &orthographe : m_orthographes.value(QString::fromStdString(mot)))
-            for (const Lecture &lecture : m_lectures.value(orthographe))
-                libre = libre || !lecture.finie();
-        if (!libre)
-            fautifs << QString::fromStdString(mot);
-    }
+    const QStringList fautifs = courantsSansLecture([](const Lecture &l) { return !l.finie(); });
     QVERIFY2(fautifs.isEmpty(), qPrintable("only conjugated: " + fautifs.join(' ')));
 }
 
@@ -513,17 +522,8 @@ void TestDictionnaire::courantsPasSeulementParticipes()
     // neither a finite form nor a present participle (CRÉANT, SAUTANT,
     // DISANT are only the verb).
     QVERIFY2(lireMorphologie(), "needs hunspell, hunspell-fr-classical and wfrench");
-    QStringList fautifs;
-    for (const auto &[mot, categorie] : m_categories) {
-        if (categorie != 0)
-            continue;
-        bool libre = false;
-        for (const QString &orthographe : m_orthographes.value(QString::fromStdString(mot)))
-            for (const Lecture &lecture : m_lectures.value(orthographe))
-                libre = libre || (!lecture.finie() && !lecture.participePresent());
-        if (!libre)
-            fautifs << QString::fromStdString(mot);
-    }
+    const QStringList fautifs =
+        courantsSansLecture([](const Lecture &l) { return !l.finie() && !l.participePresent(); });
     QVERIFY2(fautifs.isEmpty(), qPrintable("only a present participle: " + fautifs.join(' ')));
 }
 
