@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 TScrollingTextBmp::TScrollingTextBmp(QWidget* parent) : QWidget(parent) {
@@ -191,6 +192,26 @@ void TScrollingTextBmp::marquer(int avant, int apres) {
   const qreal k = devicePixelRatioF();
   if (!qFuzzyCompare(k, echelle_)) {
     update();
+    return;
+  }
+  const int dy = avant - apres;
+  if (k == std::round(k) && dy > 0 && dy < height()) {
+    // At a whole factor a band's pixels move whole: each band that keeps
+    // some of its rows in place is moved by a blit of its own rows and
+    // columns, and only the rows it uncovers are painted.
+    const int e = static_cast<int>(k);
+    for (const Bande& b : bandes_) {
+      const int haut = b.haut / e, bas = (b.bas + e - 1) / e;
+      const int gauche = b.gauche / e, droite = (b.droite + e - 1) / e;
+      const QRect ici(gauche, apres + haut, droite - gauche, bas - haut);
+      if (dy < bas - haut) {
+        const QRect r = QRect(ici.left(), ici.top(), ici.width(), ici.height() + dy) & rect();
+        if (!r.isEmpty()) scroll(0, -dy, r);
+      } else {
+        update(ici & rect());
+        update(ici.translated(0, dy) & rect());
+      }
+    }
     return;
   }
   // The area's place on the window's pixels, where the rounding is done.

@@ -4,10 +4,12 @@
 // without end: the block starts just below the bottom edge, moves one
 // pixel a step with a pause after each step, and starts again once all of it
 // has left the top. The block is drawn once into a picture; a step only moves it.
-// A step repaints only the bands of the block that hold something (one a line
+// A step touches only the bands of the block that hold something (one a line
 // of text, one for the picture), where they were and where they are now: the
-// black gaps between them stay as they are. The repaint works in the screen's
-// own pixels, so that it is a plain copy of rows at any scale factor.
+// black gaps between them stay as they are. At a whole scale factor each band
+// is moved by a blit; at 1.5 or 2.5, where a pixel of the area is not whole
+// pixels of the screen, the bands are repainted in the screen's own pixels,
+// as plain copies of the block's rows.
 // Once started, its place is a function of the game clock: a step is due every
 // TimeDelay ms. While nobody can see it (En_vue(false)) it takes no timer
 // event at all; back in view it stands at once where the clock says.
