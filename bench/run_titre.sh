@@ -81,10 +81,10 @@ ticks() {
 
 compilateurs() { pgrep -c -x cc1plus 2>/dev/null || true; }
 
-# au_calme: waits (up to 5 minutes) until no compiler runs.
+# au_calme: waits (up to CALME seconds, 300 by default) until no compiler runs.
 au_calme() {
   local i
-  for i in $(seq 300); do
+  for i in $(seq "${CALME:-300}"); do
     [ "$(compilateurs)" = 0 ] && return 0
     sleep 1
   done
@@ -92,12 +92,13 @@ au_calme() {
 }
 
 # affichage_du_jeu PID: the DISPLAY the game draws on.
-affichage_du_jeu() { tr '\0' '\n' </proc/"$1"/environ 2>/dev/null | sed -n 's/^DISPLAY=//p'; }
+affichage_du_jeu() { { tr '\0' '\n' </proc/"$1"/environ; } 2>/dev/null | sed -n 's/^DISPLAY=//p'; }
 
 # titre_pret GAME_PID: the title screen is up on the game's display, the splash gone.
 titre_pret() {
   local d i
   for i in $(seq 300); do
+    kill -0 "$1" 2>/dev/null || return 1
     d=$(affichage_du_jeu "$1")
     if [ -n "$d" ] && DISPLAY="$d" xdotool search --onlyvisible --name '^KADRO$' >/dev/null 2>&1 &&
        ! DISPLAY="$d" xdotool search --onlyvisible --name '^FSplash$' >/dev/null 2>&1; then
@@ -263,12 +264,16 @@ for tour in $(seq "$TOURS"); do
     ordre=$variantes
     [ $((tour % 2)) = 0 ] && ordre=$(tr ' ' '\n' <<<"$variantes" | tac | tr '\n' ' ')
     for nom in $ordre; do
-      case "$nom" in
-        ancien) mesurer "$nom" "$k" "$bin_ancien" "$lanceur_ancien" "$tour" 100 ;;
-        nouveau) mesurer "$nom" "$k" "$bin_nouveau" "$lanceur_nouveau" "$tour" 100 ;;
-        ancien_direct) mesurer "$nom" "$k" "$bin_ancien" "$lanceur_ancien" "$tour" 0 ;;
-        nouveau_direct) mesurer "$nom" "$k" "$bin_nouveau" "$lanceur_nouveau" "$tour" 0 ;;
-      esac
+      # A start that failed (another server taking the display number, for
+      # instance) is tried once more.
+      for essai in 1 2; do
+        case "$nom" in
+          ancien) mesurer "$nom" "$k" "$bin_ancien" "$lanceur_ancien" "$tour" 100 ;;
+          nouveau) mesurer "$nom" "$k" "$bin_nouveau" "$lanceur_nouveau" "$tour" 100 ;;
+          ancien_direct) mesurer "$nom" "$k" "$bin_ancien" "$lanceur_ancien" "$tour" 0 ;;
+          nouveau_direct) mesurer "$nom" "$k" "$bin_nouveau" "$lanceur_nouveau" "$tour" 0 ;;
+        esac && break
+      done
     done
   done
 done

@@ -67,7 +67,7 @@ protected:
 private:
   void rendre_bloc();
   void trouver_bandes();
-  // Asks for the repaint of the bands' rows at the block's two places.
+  // Moves or repaints the bands between the block's two places.
   void marquer(int avant, int apres);
   void peindre_mis_a_l_echelle(QPainter& p, const QRect& zone);
   void suivre_horloge();  // the steps the clock says are due
