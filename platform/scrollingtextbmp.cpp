@@ -4,11 +4,14 @@
 #include "platform/horloge.h"
 
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QtMath>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
 
 TScrollingTextBmp::TScrollingTextBmp(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -25,41 +28,67 @@ void TScrollingTextBmp::Conteneur(QWidget* panneau) {
 
 void TScrollingTextBmp::rendre_bloc() {
   bloc_ = QImage();
-  gauche_ = droite_ = 0;
+  bandes_.clear();
+  hauteur_bloc_ = 0;
   haut_premier_ = 0;
-  bas_dernier_ = 0;
   if (!conteneur_) return;
 
   // The panel itself is never shown, so its children count as visible when
   // they would be on showing it.
   std::vector<QWidget*> elements;
-  int haut = INT_MAX, bas = INT_MIN, gauche = INT_MAX, droite = INT_MIN;
+  int haut = INT_MAX, bas = INT_MIN;
   for (QObject* o : conteneur_->children()) {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w || w->isWindow() || w->isHidden()) continue;
     elements.push_back(w);
     haut = std::min(haut, w->geometry().top());
     bas = std::max(bas, w->geometry().top() + w->height());
-    gauche = std::min(gauche, w->x());
-    droite = std::max(droite, w->x() + w->width());
   }
   if (elements.empty()) return;
   haut_premier_ = haut;
-  bas_dernier_ = bas;
-  gauche_ = std::max(0, gauche);
-  droite_ = droite;
 
   // Drawn once: each step only moves this picture, the text is never laid out again.
   // At the screen's own resolution, so that text drawn larger stays sharp.
   const int largeur = std::max({1, conteneur_->width(), width()});
-  const qreal echelle = devicePixelRatioF();
-  bloc_ = QImage(qCeil(largeur * echelle), qCeil(std::max(1, bas - haut) * echelle), QImage::Format_RGB32);
-  bloc_.setDevicePixelRatio(echelle);
+  echelle_ = devicePixelRatioF();
+  hauteur_bloc_ = std::max(1, bas - haut);
+  bloc_ = QImage(qCeil(largeur * echelle_), qCeil(hauteur_bloc_ * echelle_), QImage::Format_RGB32);
+  bloc_.setDevicePixelRatio(echelle_);
   bloc_.fill(Qt::black);
-  QPainter p(&bloc_);
-  for (QWidget* w : elements)
-    w->render(&p, QPoint(w->x(), w->y() - haut), QRegion(),
-              QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  {
+    QPainter p(&bloc_);
+    for (QWidget* w : elements)
+      w->render(&p, QPoint(w->x(), w->y() - haut), QRegion(),
+                QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  }
+  // From here on its pixels are copied one for one onto the screen's.
+  bloc_.setDevicePixelRatio(1);
+  trouver_bandes();
+}
+
+void TScrollingTextBmp::trouver_bandes() {
+  bandes_.clear();
+  const QRgb noir = qRgb(0, 0, 0);
+  Bande b{};
+  bool dans = false;
+  for (int y = 0; y < bloc_.height(); ++y) {
+    const auto* ligne = reinterpret_cast<const QRgb*>(bloc_.constScanLine(y));
+    int g = 0;
+    while (g < bloc_.width() && ligne[g] == noir) ++g;
+    if (g == bloc_.width()) {
+      if (dans) bandes_.push_back(b);
+      dans = false;
+      continue;
+    }
+    int d = bloc_.width();
+    while (ligne[d - 1] == noir) --d;
+    if (!dans) b = Bande{y, y, g, d};
+    dans = true;
+    b.bas = y + 1;
+    b.gauche = std::min(b.gauche, g);
+    b.droite = std::max(b.droite, d);
+  }
+  if (dans) bandes_.push_back(b);
 }
 
 void TScrollingTextBmp::Recommencer() {
@@ -129,44 +158,138 @@ void TScrollingTextBmp::Avancer(int64_t pas) {
   const int64_t h = Hauteur_bloc();
   const int64_t avant_retour = (d + h + ScrollStep - 1) / ScrollStep;  // steps until the restart
   if (pas < avant_retour) {
-    const int64_t dy = pas * ScrollStep;
-    decalage_ = static_cast<int>(d - dy);
+    decalage_ = static_cast<int>(d - pas * ScrollStep);
     au_depart_ = false;
-    if (dy >= height()) {
-      update();
-      return;
+  } else {
+    // Once the last item has left the top the roll begins again.
+    pas -= avant_retour;
+    decalage_ = height();
+    au_depart_ = true;
+    const int64_t tour = (height() + h + ScrollStep - 1) / ScrollStep;  // steps of a whole roll
+    pas = tour > 0 ? pas % tour : 0;
+    if (pas > 0) {
+      decalage_ = static_cast<int>(height() - pas * ScrollStep);
+      au_depart_ = false;
     }
-    // Moving the pixels already drawn leaves only the uncovered rows to
-    // paint; only the rows and columns the block covers need moving, the
-    // rows it has just left included.
-    const QRect couvert(gauche_, decalage_, droite_ - gauche_, static_cast<int>(dy + h));
-    const QRect zone = couvert & rect();
-    if (!zone.isEmpty()) scroll(0, static_cast<int>(-dy), zone);
+  }
+  marquer(static_cast<int>(d), Decalage());
+}
+
+namespace {
+// The first row or column of the block on the screen's pixels when its top
+// or left side lies at v (in the area's units; o is where the area's top
+// left lies on the screen's pixels): where a plain drawing of the block scaled
+// to its place puts it. Such a drawing rounds the block's place half away
+// from the area's top: below it, the place is rounded, above it, the first
+// row of the block left in view.
+int place_ecran(int v, qreal echelle, qreal o) {
+  return qRound(o) + (v >= 0 ? qRound(v * echelle) : -qRound(-v * echelle));
+}
+}  // namespace
+
+void TScrollingTextBmp::marquer(int avant, int apres) {
+  if (avant == apres || bloc_.isNull()) return;
+  const qreal k = devicePixelRatioF();
+  if (!qFuzzyCompare(k, echelle_)) {
+    update();
     return;
   }
-  // Once the last item has left the top the roll begins again.
-  pas -= avant_retour;
-  Recommencer();
-  const int64_t tour = (height() + h + ScrollStep - 1) / ScrollStep;  // steps of a whole roll
-  pas = tour > 0 ? pas % tour : 0;
-  if (pas > 0) {
-    decalage_ = static_cast<int>(height() - pas * ScrollStep);
-    au_depart_ = false;
+  const int dy = avant - apres;
+  if (k == std::round(k) && dy > 0 && dy < height()) {
+    // At a whole factor a band's pixels move whole: each band that keeps
+    // some of its rows in place is moved by a blit of its own rows and
+    // columns, and only the rows it uncovers are painted.
+    const int e = static_cast<int>(k);
+    for (const Bande& b : bandes_) {
+      const int haut = b.haut / e, bas = (b.bas + e - 1) / e;
+      const int gauche = b.gauche / e, droite = (b.droite + e - 1) / e;
+      const QRect ici(gauche, apres + haut, droite - gauche, bas - haut);
+      if (dy < bas - haut) {
+        const QRect r = QRect(ici.left(), ici.top(), ici.width(), ici.height() + dy) & rect();
+        if (!r.isEmpty()) scroll(0, -dy, r);
+      } else {
+        update(ici & rect());
+        update(ici.translated(0, dy) & rect());
+      }
+    }
+    return;
   }
+  // The area's place on the window's pixels, where the rounding is done.
+  const QPointF o = QPointF(mapTo(window(), QPoint(0, 0))) * k;
+  const int x0 = place_ecran(0, k, o.x());
+  const int y_avant = place_ecran(avant, k, o.y());
+  const int y_apres = place_ecran(apres, k, o.y());
+  // The rows and columns of the area that cover these pixels of the window.
+  auto vers_zone = [&](int gauche, int haut, int droite, int bas) {
+    const int l0 = qFloor((gauche - o.x()) / k), l1 = qCeil((droite - o.x()) / k);
+    const int h0 = qFloor((haut - o.y()) / k), h1 = qCeil((bas - o.y()) / k);
+    return QRect(l0, h0, l1 - l0, h1 - h0) & rect();
+  };
+  QRegion zone;
+  for (const Bande& b : bandes_) {
+    const int gauche = x0 + b.gauche, droite = x0 + b.droite;
+    const int haut_1 = y_avant + b.haut, haut_2 = y_apres + b.haut;
+    const int n = b.bas - b.haut;
+    if (std::abs(haut_1 - haut_2) <= n) {
+      zone += vers_zone(gauche, std::min(haut_1, haut_2), droite, std::max(haut_1, haut_2) + n);
+    } else {
+      zone += vers_zone(gauche, haut_1, droite, haut_1 + n);
+      zone += vers_zone(gauche, haut_2, droite, haut_2 + n);
+    }
+  }
+  if (!zone.isEmpty()) update(zone);
 }
 
 void TScrollingTextBmp::paintEvent(QPaintEvent* e) {
   QPainter p(this);
-  p.fillRect(e->rect(), Qt::black);
+  const QTransform vers_ecran = p.deviceTransform();
+  const qreal k = vers_ecran.m11();
+  if (bloc_.isNull() || vers_ecran.type() > QTransform::TxScale || !qFuzzyCompare(vers_ecran.m22(), k) ||
+      !qFuzzyCompare(k, echelle_)) {
+    peindre_mis_a_l_echelle(p, e->rect());
+    return;
+  }
+  // From here on in the screen's pixels: the block's rows are copied as they
+  // are, with no scaling, where a drawing of the block scaled to its place
+  // would put them.
+  const int d = Decalage();
+  const int x0 = place_ecran(0, k, vers_ecran.dx());
+  const int x1 = x0 + bloc_.width();
+  const int y0 = place_ecran(d, k, vers_ecran.dy());
+  const int y1 = y0 + bloc_.height();
+  QRegion zone = p.paintEngine()->systemClip();
+  if (zone.isEmpty()) zone = vers_ecran.mapRect(QRectF(e->rect())).toAlignedRect();
+  p.setWorldTransform(vers_ecran.inverted());
+  // One rectangle of the region at a time: clipped to a single rectangle, the
+  // copies and fills are plain row copies.
+  for (const QRect& r : zone) {
+    p.setClipRect(r);
+    const int haut = std::max(r.top(), y0), bas = std::min(r.bottom() + 1, y1);
+    if (haut >= bas) {
+      p.fillRect(r, Qt::black);
+      continue;
+    }
+    if (r.top() < haut) p.fillRect(QRect(r.left(), r.top(), r.width(), haut - r.top()), Qt::black);
+    if (bas <= r.bottom()) p.fillRect(QRect(r.left(), bas, r.width(), r.bottom() + 1 - bas), Qt::black);
+    const int gauche = std::clamp(x0, r.left(), r.right() + 1), droite = std::clamp(x1, gauche, r.right() + 1);
+    if (r.left() < gauche) p.fillRect(QRect(r.left(), haut, gauche - r.left(), bas - haut), Qt::black);
+    if (droite <= r.right()) p.fillRect(QRect(droite, haut, r.right() + 1 - droite, bas - haut), Qt::black);
+    if (gauche < droite)
+      p.drawImage(QPoint(gauche, haut), bloc_, QRect(gauche - x0, haut - y0, droite - gauche, bas - haut));
+  }
+}
+
+void TScrollingTextBmp::peindre_mis_a_l_echelle(QPainter& p, const QRect& zone) {
+  // The screen's scale is not the block's (the window went to another
+  // screen): the block is drawn scaled.
+  p.fillRect(zone, Qt::black);
   if (bloc_.isNull()) return;
   const int d = Decalage();
-  const QRect place = e->rect() & QRect(QPoint(0, d), bloc_.size());
+  const QRect place = zone & QRect(QPoint(0, d), bloc_.size());
   if (place.isEmpty()) return;
-  // The source is in the block's own pixels.
-  const qreal echelle = bloc_.devicePixelRatio();
   const QRect source = place.translated(0, -d);
   p.drawImage(place, bloc_,
-              QRectF(source.x() * echelle, source.y() * echelle, source.width() * echelle, source.height() * echelle));
+              QRectF(source.x() * echelle_, source.y() * echelle_, source.width() * echelle_, source.height() * echelle_));
 }
 
 void TScrollingTextBmp::mouseMoveEvent(QMouseEvent* e) {

@@ -4,6 +4,12 @@
 // without end: the block starts just below the bottom edge, moves one
 // pixel a step with a pause after each step, and starts again once all of it
 // has left the top. The block is drawn once into a picture; a step only moves it.
+// A step touches only the bands of the block that hold something (one a line
+// of text, one for the picture), where they were and where they are now: the
+// black gaps between them stay as they are. At a whole scale factor each band
+// is moved by a blit; at 1.5 or 2.5, where a pixel of the area is not whole
+// pixels of the screen, the bands are repainted in the screen's own pixels,
+// as plain copies of the block's rows.
 // Once started, its place is a function of the game clock: a step is due every
 // TimeDelay ms. While nobody can see it (En_vue(false)) it takes no timer
 // event at all; back in view it stands at once where the clock says.
@@ -13,6 +19,9 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
+
+class QPainter;
 
 class TScrollingTextBmp : public QWidget {
   Q_OBJECT
@@ -36,11 +45,17 @@ public:
 
   // Vertical offset of the block's top from the area's top (tests read it).
   int Decalage() const;
-  int Hauteur_bloc() const { return qRound(bloc_.deviceIndependentSize().height()); }
+  int Hauteur_bloc() const { return hauteur_bloc_; }
   int Haut_premier_element() const { return haut_premier_; }
   void Pas();           // one step
   void Avancer(int64_t pas);  // that many steps at once, without drawing each
   void Recommencer();   // back to the start below the bottom edge
+  // Rows of the block that hold something, in the block's own pixels.
+  struct Bande {
+    int haut, bas;       // rows, bas excluded
+    int gauche, droite;  // columns, droite excluded
+  };
+  const std::vector<Bande>& Bandes() const { return bandes_; }
 
 signals:
   void souris_bouge();  // the pointer moved over the rolling area
@@ -51,15 +66,19 @@ protected:
 
 private:
   void rendre_bloc();
+  void trouver_bandes();
+  // Moves or repaints the bands between the block's two places.
+  void marquer(int avant, int apres);
+  void peindre_mis_a_l_echelle(QPainter& p, const QRect& zone);
   void suivre_horloge();  // the steps the clock says are due
   void regler_minuteur();
 
   QWidget* conteneur_ = nullptr;
-  QImage bloc_;
+  QImage bloc_;             // in the screen's pixels, drawn at echelle_, copied as it is
+  qreal echelle_ = 1;
+  int hauteur_bloc_ = 0;
+  std::vector<Bande> bandes_;
   int haut_premier_ = 0;    // topmost item's top within the panel
-  int bas_dernier_ = 0;     // lowest item's bottom within the panel
-  int gauche_ = 0;          // the items' columns, from gauche_ to droite_ (excluded)
-  int droite_ = 0;
   int decalage_ = 0;
   bool au_depart_ = true;   // waiting below the bottom edge, not moved yet
   bool actif_ = false;

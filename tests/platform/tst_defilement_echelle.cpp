@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rolling text drawn k times larger (QT_SCALE_FACTOR=k, as the launcher
+// sets it on a large desktop): by default 1.5, and again at 1, 2, 2.5 and 3
+// (KADRO_TEST_ECHELLE, set by CTest). A step repaints only the bands of the
+// block, where they were and where they are now; what the window then holds
+// must be, pixel for pixel, what a full drawing of the area gives at the same
+// place: through bands entering at the bottom, leaving at the top, the
+// restart, and late ticks that take several steps at once.
+
+#include "platform/controles.h"
+#include "platform/plateforme.h"
+#include "platform/scrollingtextbmp.h"
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtMath>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+double Echelle = 1.5;
+
+// The title screen's area and introduction text, with two pictures of our
+// own whose edge rows are not black: a bar on top of the block and stripes
+// at its bottom, of odd heights, so that a row lost or doubled where the
+// scale rounds shows.
+struct Titre {
+  QWidget fenetre;
+  QWidget* panneau;
+  TScrollingTextBmp* texte;
+
+  Titre() {
+    fenetre.resize(800, 600);
+    fenetre.setStyleSheet("background: #208040;");
+    panneau = Panneau(&fenetre, "Panel1", QRect(144, 72, 497, 321), Qt::black, Qt::white, Arial(19));
+    panneau->hide();
+    auto ligne = [this](QPoint place, int hauteur, const char* texte) {
+      Libelle(panneau, "", place, Qt::white, Arial(hauteur), QString::fromUtf8(texte), Qt::black);
+    };
+    ligne({88, 8}, 29, "Bienvenue dans KADRO");
+    ligne({96, 64}, 16, "KADRO est un jeu de mots, à 1 ou 2 joueurs");
+    ligne({80, 104}, 16, "Il vous faudra trouver des mots de 6,7 ou 8 lettres");
+    ligne({72, 144}, 16, "parmi plus de 20 000 mots en un minimum de temps");
+    ligne({40, 208}, 16, "N'oubliez pas de consulter l'aide pour connaître la règle du jeu");
+    ligne({176, 248}, 19, "Bonne Chance !!");
+    ligne({184, 320}, 19, "Une réalisation :");
+    Image(panneau, "Image4", QRect(200, 352, 113, 89), QStringLiteral(":/assets/logo_petit.jpg"));
+    QPixmap barre(41, 5);
+    barre.fill(QColor(250, 200, 40));
+    Image(panneau, "barre", QRect(20, 8, 41, 5), {})->setPixmap(barre);
+    QImage rayures(61, 31, QImage::Format_RGB32);
+    for (int y = 0; y < rayures.height(); ++y)
+      for (int x = 0; x < rayures.width(); ++x) rayures.setPixel(x, y, y % 2 ? qRgb(40, 90, 250) : qRgb(250, 250, 250));
+    Image(panneau, "rayures", QRect(330, 410, 61, 31), {})->setPixmap(QPixmap::fromImage(rayures));
+
+    texte = new TScrollingTextBmp(&fenetre);
+    texte->setGeometry(144, 72, 497, 321);
+    fenetre.show();
+  }
+  // Handed the panel once shown, as the title screen does before its window
+  // is on the screen or after: either way the block is drawn at the screen's scale.
+  void preparer() { texte->Conteneur(panneau); }
+};
+
+// The pixels wholly inside the area, as the window holds them and as a full
+// drawing of the area gives them.
+QString ecart(Titre& t) {
+  // The window's own pixels, as its backing store holds them (the offscreen
+  // screen's capture keeps only 800 x 600 of them).
+  const auto* tampon = dynamic_cast<const QImage*>(t.fenetre.backingStore()->paintDevice());
+  if (!tampon) return QStringLiteral("no picture behind the window");
+  const QImage ecran = tampon->convertToFormat(QImage::Format_RGB32);
+  const QImage plein = t.texte->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const int l = qFloor(t.texte->width() * Echelle), h = qFloor(t.texte->height() * Echelle);
+  const QImage vu = ecran.copy(qRound(t.texte->x() * Echelle), qRound(t.texte->y() * Echelle), l, h);
+  const QImage attendu = plein.copy(0, 0, l, h);
+  if (vu == attendu) return {};
+  int n = 0, premiere = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < l; ++x)
+      if (vu.pixel(x, y) != attendu.pixel(x, y)) {
+        ++n;
+        if (premiere < 0) premiere = y;
+      }
+  return QStringLiteral("offset %1: %2 pixels differ, the first on row %3 (window %4x%5)").arg(t.texte->Decalage()).arg(n).arg(premiere).arg(ecran.width()).arg(ecran.height());
+}
+
+// The region of each repaint of the area.
+class Repeints : public QObject {
+public:
+  QRegion zone;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) zone += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+};
+}  // namespace
+
+class TestDefilementEchelle : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase() {
+    QCOMPARE(qApp->devicePixelRatio(), Echelle);
+    QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(800, 600));
+  }
+
+  void bandes();
+  void pasAPas();
+  void sauts_data();
+  void sauts();
+  void repeintSeulementLesBandes();
+};
+
+void TestDefilementEchelle::bandes() {
+  // One band a line of text, one for the pictures at the bottom; the bar on
+  // top shares the first line's rows.
+  Titre t;
+  t.preparer();
+  const auto& b = t.texte->Bandes();
+  QCOMPARE(int(b.size()), 8);
+  // In the screen's pixels, ordered, apart, each within the block.
+  for (size_t i = 0; i < b.size(); ++i) {
+    QVERIFY(b[i].haut < b[i].bas);
+    QVERIFY(b[i].gauche < b[i].droite);
+    if (i > 0) QVERIFY(b[i - 1].bas < b[i].haut);
+  }
+  QCOMPARE(b.front().haut, 0);  // the bar's first row
+  QCOMPARE(b.back().bas, qCeil(t.texte->Hauteur_bloc() * Echelle));  // the stripes' last row
+}
+
+void TestDefilementEchelle::pasAPas() {
+  // Every single step of a whole roll and past the restart, as the timer
+  // takes them, each drawn before the next.
+  Titre t;
+  QVERIFY(QTest::qWaitForWindowExposed(&t.fenetre));
+  t.preparer();
+  QCoreApplication::processEvents();
+  const int tour = t.texte->height() + t.texte->Hauteur_bloc();
+  for (int i = 1; i <= tour + 40; ++i) {
+    t.texte->Pas();
+    QCoreApplication::processEvents();
+    const QString e = ecart(t);
+    QVERIFY2(e.isEmpty(), qPrintable(QStringLiteral("step %1, %2").arg(i).arg(e)));
+  }
+}
+
+void TestDefilementEchelle::sauts_data() {
+  QTest::addColumn<int>("avant");  // single steps first
+  QTest::addColumn<int>("saut");   // then this many at once, drawn
+  QTest::addColumn<int>("fois");   // repeated
+  // A roll is 321 + 433 = 754 steps; the block enters at step 1 and its
+  // last row leaves at step 754.
+  QTest::newRow("2 and 3 steps at a time") << 0 << 2 << 20;
+  QTest::newRow("entering by 7") << 0 << 7 << 10;
+  QTest::newRow("leaving the top by 5") << 420 << 5 << 70;
+  QTest::newRow("across the restart by 9") << 700 << 9 << 12;
+  QTest::newRow("more than the area's height") << 100 << 350 << 6;
+  QTest::newRow("whole rolls and a bit") << 30 << 754 * 3 + 17 << 4;
+}
+
+void TestDefilementEchelle::sauts() {
+  QFETCH(int, avant);
+  QFETCH(int, saut);
+  QFETCH(int, fois);
+  Titre t;
+  QVERIFY(QTest::qWaitForWindowExposed(&t.fenetre));
+  t.preparer();
+  QCoreApplication::processEvents();
+  for (int i = 0; i < avant; ++i) t.texte->Pas();
+  QCoreApplication::processEvents();
+  for (int i = 1; i <= fois; ++i) {
+    t.texte->Avancer(saut);
+    QCoreApplication::processEvents();
+    const QString e = ecart(t);
+    QVERIFY2(e.isEmpty(), qPrintable(QStringLiteral("jump %1, %2").arg(i).arg(e)));
+  }
+}
+
+void TestDefilementEchelle::repeintSeulementLesBandes() {
+  // With the block's top at the area's top, a step repaints the rows of its
+  // bands and no gap between them.
+  Titre t;
+  QVERIFY(QTest::qWaitForWindowExposed(&t.fenetre));
+  t.preparer();
+  t.texte->Avancer(320);  // the block's top at row 1, then 0
+  QCoreApplication::processEvents();
+  Repeints r;
+  t.texte->installEventFilter(&r);
+  t.texte->Pas();
+  QCoreApplication::processEvents();
+  QVERIFY(!r.zone.isEmpty());
+  // The rows between two bands, where they were and where they are, with a
+  // row to spare for the rounding to the screen's pixels: the widest gap.
+  const auto& b = t.texte->Bandes();
+  int haut_ecart = 0, bas_ecart = 0;
+  for (size_t i = 1; i < b.size(); ++i) {
+    const int haut = qCeil(b[i - 1].bas / Echelle) + 2, bas = qFloor(b[i].haut / Echelle) - 1;
+    if (bas - haut > bas_ecart - haut_ecart) haut_ecart = haut, bas_ecart = bas;
+  }
+  QVERIFY(bas_ecart - haut_ecart > 20);
+  QVERIFY2(!r.zone.intersects(QRect(0, haut_ecart, t.texte->width(), bas_ecart - haut_ecart)),
+           qPrintable(QStringLiteral("%1 rectangles").arg(r.zone.rectCount())));
+  // Nor the columns left of every line.
+  QVERIFY(!r.zone.intersects(QRect(0, 0, 15, t.texte->height())));
+  t.texte->removeEventFilter(&r);
+}
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsSet("KADRO_TEST_ECHELLE")) Echelle = qEnvironmentVariable("KADRO_TEST_ECHELLE").toDouble();
+  qputenv("QT_SCALE_FACTOR", QByteArray::number(Echelle));
+  // A screen of 800k x 600k pixels, as the launcher's display is: the game
+  // still sees 800 x 600.
+  QTemporaryDir dossier;
+  QFile config(dossier.filePath(QStringLiteral("offscreen.json")));
+  if (!config.open(QIODevice::WriteOnly) ||
+      config.write(QStringLiteral(R"({ "synchronousWindowSystemEvents": true, "windowFrameMargins": false,
+  "screens": [ { "name": "KADRO", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })")
+                       .arg(qRound(800 * Echelle))
+                       .arg(qRound(600 * Echelle))
+                       .toUtf8()) < 0)
+    return 1;
+  config.close();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+  QApplication application(argc, argv);
+  Initialiser_plateforme();
+  TestDefilementEchelle test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_defilement_echelle.moc"
