@@ -59,19 +59,26 @@ void Forme::En_plein_ecran() {
   plein_ecran_ = true;
 }
 
-void Fenetre_outil(QWidget* w, const QString& titre, QPoint place, QSize client) {
-  // Without a window to belong to, it stays above every window.
-  habiller(w, w->parentWidget() ? Qt::Tool : Qt::Tool | Qt::WindowStaysOnTopHint, titre, client);
-  if (!w->parentWidget()) {
+namespace {
+// A tool window with a parent stands at its place on the stage's screen;
+// one without, as a window without parent.
+void placer_sur_la_scene(QWidget* w, QPoint place, QSize client) {
+  auto* scene = w->parentWidget() ? qobject_cast<Scene*>(w->parentWidget()->window()) : nullptr;
+  if (!scene) {
     placer_seule(w, place, client);
     return;
   }
-  QWidget* parent = w->parentWidget()->window();
-  auto* scene = qobject_cast<Scene*>(parent);
-  const QRect boite = scene ? scene->Place_sur_bureau() : QRect(parent->mapToGlobal(QPoint(0, 0)), QSize(800, 600));
-  QScreen* ecran = scene ? scene->Moniteur() : parent->screen();
+  const QRect boite = scene->Place_sur_bureau();
+  QScreen* ecran = scene->Moniteur();
   w->move(ecran ? Place_outil(ecran->availableGeometry(), boite, place, client, Cadre_estime(ecran->devicePixelRatio()))
                 : boite.topLeft() + place);
+}
+}  // namespace
+
+void Fenetre_outil(QWidget* w, const QString& titre, QPoint place, QSize client) {
+  // Without a window to belong to, it stays above every window.
+  habiller(w, w->parentWidget() ? Qt::Tool : Qt::Tool | Qt::WindowStaysOnTopHint, titre, client);
+  placer_sur_la_scene(w, place, client);
 }
 
 void Fenetre_normale(QWidget* w, const QString& titre, QPoint place, QSize client) {
@@ -106,7 +113,7 @@ void Forme::En_fenetre_outil(const QString& titre, QPoint place, QSize client) {
   Fenetre_outil(this, titre, place, client);
 }
 
-void Forme::placer_outil() { Fenetre_outil(this, windowTitle(), place_outil_, size()); }
+void Forme::placer_outil() { placer_sur_la_scene(this, place_outil_, size()); }
 
 void Forme::setVisible(bool visible) {
   if (visible && !isVisible()) {

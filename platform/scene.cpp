@@ -96,7 +96,7 @@ void Scene::placer() {
     Basculer_plein_ecran();
     return;
   }
-  move(Place_centree(moniteur_->availableGeometry(), Taille, Cadre_estime(moniteur_->devicePixelRatio())));
+  move(cadre_prevu(moniteur_).topLeft());
   show();
 }
 
@@ -115,7 +115,12 @@ QRect Scene::Place_sur_bureau() const {
   if (!m) return QRect(QPoint(0, 0), Taille);
   if (m->geometry().size() == Taille) return m->geometry();
   const QMargins cadre = Cadre_estime(m->devicePixelRatio());
-  return QRect(Place_centree(m->availableGeometry(), Taille, cadre) + QPoint(cadre.left(), cadre.top()), Taille);
+  return QRect(cadre_prevu(m).topLeft() + QPoint(cadre.left(), cadre.top()), Taille);
+}
+
+QRect Scene::cadre_prevu(QScreen* m) {
+  const QMargins cadre = Cadre_estime(m->devicePixelRatio());
+  return QRect(Place_centree(m->availableGeometry(), Taille, cadre), Taille.grownBy(cadre));
 }
 
 bool Scene::Plein_ecran() const { return windowState() & Qt::WindowFullScreen; }

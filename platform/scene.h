@@ -64,6 +64,8 @@ private:
   void placer();
   void en_fenetre();
   void centrer_ecran();
+  // The window's frame, centred in what the panels leave free on m.
+  static QRect cadre_prevu(QScreen* m);
 
   QWidget* ecran_ = nullptr;
   QScreen* moniteur_ = nullptr;
