@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QPushButton>
@@ -50,6 +51,9 @@ TForm_jeu6::TForm_jeu6(QWidget* parent) : Forme(parent) {
   setObjectName(QStringLiteral("Form_jeu6"));
   En_plein_ecran();
   setFocusPolicy(Qt::StrongFocus);
+  // The desktop's input method composes dead keys and compose sequences:
+  // the letter it gives is typed as if struck on a key of its own.
+  setAttribute(Qt::WA_InputMethodEnabled);
   construire_ecran();
   Wave_jaune = std::make_unique<TWave>(QStringLiteral(":/assets/wave_jaune.wav"));
   Wave_rouge = std::make_unique<TWave>(QStringLiteral(":/assets/wave_rouge.wav"));
@@ -419,6 +423,13 @@ void TForm_jeu6::keyPressEvent(QKeyEvent* e) {
   }
   e->accept();
   for (QChar c : texte) FormKeyPress(c);
+}
+
+void TForm_jeu6::inputMethodEvent(QInputMethodEvent* e) {
+  // Only what the input method commits is typed; a letter still being
+  // composed is not.
+  e->accept();
+  for (QChar c : e->commitString()) FormKeyPress(c);
 }
 
 void TForm_jeu6::Image_okClick() { partie_->Ok(); }

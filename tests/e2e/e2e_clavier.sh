@@ -65,7 +65,10 @@ trouve() {
   couleur_est reponse 192 92 FFFFFF 2>/dev/null && couleur_est reponse 187 496 FF0000 2>/dev/null
 }
 pas_trouve() { ! trouve; }
-grille_ouverte() { capturer plateau && couleur_est plateau 184 76 004080 2>/dev/null; }
+# The grid up and its first row open for a try: keys struck before are lost.
+grille_ouverte() {
+  capturer plateau && couleur_est plateau 184 76 004080 2>/dev/null && rangee_ouverte plateau 1
+}
 suivant() { cliquer 412 292; attendre_que 5 grille_ouverte; }
 au_plateau() {
   attendre_titre || return 1
@@ -109,7 +112,9 @@ etape "OK, the next word" suivant
 etape "a French layout set" setxkbmap fr
 # MAIS, then the dead circumflex (key 34) and o give Ô, then N.
 etape "MAISÔN struck with the dead circumflex" frapper "${AZERTY[@]:0:4}" 34 32 57
-# Six letters written and refused: the entry row empties, and no answer.
-attendre 4
+# Six letters taken and refused: the row is used up and the next one opens,
+# with no answer shown.
+deuxieme_rangee() { capturer plateau && rangee_ouverte plateau 2; }
+etape "the try is taken and refused: row 2 opens" attendre_que 10 deuxieme_rangee
 etape "the word is not found" pas_trouve
 etape "the program still runs" en_vie

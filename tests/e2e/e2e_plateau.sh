@@ -89,9 +89,9 @@ etape "Jouer on the title screen" cliquer 752 527
 etape "the player setup screen shows" attendre_que 5 ecran_debut
 etape "Jouer on the setup screen" cliquer 752 527
 etape "the board shows its 6-letter grid" attendre_plateau
-attendre 0.5
-etape "board captured" capturer debut
-etape "row 1 opens: plain cells" rangee_est debut 1 $CASE $CASE $CASE $CASE $CASE $CASE
+rangee_prete() { capturer debut && rangee_ouverte debut "$1"; }
+etape "row 1 opens for a try" attendre_que 5 rangee_prete 1
+etape "row 1 is plain cells" rangee_est debut 1 $CASE $CASE $CASE $CASE $CASE $CASE
 
 etape "a wrong try typed: MZZZZA" taper MZZZZA
 # Six letters written 200 ms apart, then six marks 300 ms apart: the last
@@ -100,7 +100,9 @@ faux_marque() {
   capturer faux && rangee_est faux 1 $ROUGE $CASE $CASE $CASE $CASE $JAUNE 2>/dev/null
 }
 etape "row 1: M well placed, Z absent, A elsewhere" attendre_que 10 faux_marque
-etape "row 2 opens with plain cells" rangee_est faux 2 $CASE $CASE $CASE $CASE $CASE $CASE
+# The last mark stays 300 ms before the next row opens and takes keys.
+etape "row 2 opens for a try" attendre_que 5 rangee_prete 2
+etape "row 2 is plain cells" rangee_est debut 2 $CASE $CASE $CASE $CASE $CASE $CASE
 
 etape "the right word typed: MAISON" taper MAISON
 etape "row 2 turns all red" rangee_rouge_vue

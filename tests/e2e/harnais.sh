@@ -386,6 +386,16 @@ ecran_titre() {
 }
 ecran_debut() { capturer_scene ecran && ecran_est ecran 47 31 reglages.gif 15 15 2>/dev/null; }
 
+# rangee_ouverte NAME ROW: in a capture of the 6-letter board on an 800x600
+# screen, that row waits for a try: its cells plain, and the dot of an
+# unknown letter in its second cell. A row only shows its dots once the game
+# takes the keys for it; keys struck before are lost, as for a player.
+rangee_ouverte() {
+  local y=$((72 + 8 + 80 * ($2 - 1)))
+  couleur_est "$1" $((180 + 8 + 72 + 5)) $((y + 5)) 8080FF 2>/dev/null &&
+    couleur_est "$1" $((180 + 8 + 72 + 34)) $((y + 53)) FFFFFF 2>/dev/null
+}
+
 # attendre_que SECONDS COMMAND...: polls a check until it holds.
 attendre_que() {
   local limite=$(( $1 * 5 )) i; shift

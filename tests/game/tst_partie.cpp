@@ -64,6 +64,40 @@ private slots:
     QCOMPARE(banc.sons(), QStringList(6, "jaune") + QStringList(6, "rouge"));
   }
 
+  // What the desktop's input method commits is typed like keys: a dead
+  // circumflex then o gives Ô, refused as any accented letter; a plain
+  // letter committed counts; a letter still being composed types nothing.
+  void saisieParMethodeDeSaisie_data() {
+    QTest::addColumn<QString>("preedition");
+    QTest::addColumn<QString>("validee");
+    QTest::addColumn<bool>("trouve");
+    QTest::newRow("dead circumflex, o") << "" << QString::fromUtf8("Ô") << false;
+    QTest::newRow("a plain letter") << "" << "o" << true;
+    QTest::newRow("composing, then the letter") << "^" << "O" << true;
+  }
+  void saisieParMethodeDeSaisie() {
+    QFETCH(QString, preedition);
+    QFETCH(QString, validee);
+    QFETCH(bool, trouve);
+    Banc banc;
+    banc.mots({"MAISON"});
+    banc.jeu->show();
+    QVERIFY(banc.jeu->testAttribute(Qt::WA_InputMethodEnabled));
+    banc.taper_aussitot("MAIS");
+    if (!preedition.isEmpty()) {
+      QInputMethodEvent composee(preedition, {});
+      QCoreApplication::sendEvent(banc.jeu.get(), &composee);
+      QCOMPARE(banc.jeu->Etat().Position_saisie, 4);
+    }
+    QInputMethodEvent validation;
+    validation.setCommitString(validee);
+    QCoreApplication::sendEvent(banc.jeu.get(), &validation);
+    QCOMPARE(banc.jeu->Etat().Position_saisie, 5);
+    banc.essai("N");
+    QCOMPARE(banc.jeu->Etat().Score_joueur1, trouve ? 1 : 0);
+    QCOMPARE(banc.jeu->Etat().Ligne_courante, trouve ? 1 : 2);
+  }
+
   void essaiMarqueEtLigneSuivante() {
     Banc banc;
     banc.jeu->show();
