@@ -4,9 +4,9 @@
 # for MAISON find the word with layouts "us,fr" and French active, and again
 # when French is chosen only once the game runs; on a bépo layout set while
 # the game runs, the bépo keys for MAISON find it too. Delete between two
-# letters types nothing. An accented letter typed with a dead key is an
-# accented letter, refused as one typed on its own key is: the word is not
-# found. Keys are sent as the keyboard's own key codes, so that the layout
+# letters types nothing. A letter typed with a dead key, with AltGr or with a
+# compose sequence is the letter the desktop gives (Ô, œ, ó), refused as one
+# typed on its own key is: the word is not found. Keys are sent as the keyboard's own key codes, so that the layout
 # the server holds turns them into letters, as for a player.
 # Usage: bash e2e_clavier.sh BIN_DIR
 set -u
@@ -114,7 +114,22 @@ etape "a French layout set" setxkbmap fr
 etape "MAISÔN struck with the dead circumflex" frapper "${AZERTY[@]:0:4}" 34 32 57
 # Six letters taken and refused: the row is used up and the next one opens,
 # with no answer shown.
-deuxieme_rangee() { capturer plateau && rangee_ouverte plateau 2; }
+deuxieme_rangee() { capturer plateau && rangee_ouverte plateau 2 && saisie_vide plateau; }
 etape "the try is taken and refused: row 2 opens" attendre_que 10 deuxieme_rangee
 etape "the word is not found" pas_trouve
+# AltGr (key 108) with o gives œ on the French layout: a letter of its own,
+# refused, never a plain O.
+etape "MAISœN struck with AltGr+o" frapper "${AZERTY[@]:0:4}" 108+32 57
+# Refused, the row is used up and the next opens with nothing typed in it: a
+# key that gave two characters would have left one there.
+troisieme_rangee() { capturer plateau && rangee_ouverte plateau 3 && saisie_vide plateau; }
+etape "the try is taken and refused: row 3 opens" attendre_que 10 troisieme_rangee
+etape "the word is still not found" pas_trouve
+# A compose sequence (the Menu key, 135, made the compose key), apostrophe
+# (key 13 on AZERTY) and o give ó, refused too.
+etape "the Menu key composes" setxkbmap fr -option compose:menu
+etape "MAISóN struck with compose, apostrophe, o" frapper "${AZERTY[@]:0:4}" 135 13 32 57
+quatrieme_rangee() { capturer plateau && rangee_ouverte plateau 4 && saisie_vide plateau; }
+etape "the try is taken and refused: row 4 opens" attendre_que 10 quatrieme_rangee
+etape "the word is still not found" pas_trouve
 etape "the program still runs" en_vie

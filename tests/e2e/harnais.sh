@@ -396,6 +396,10 @@ rangee_ouverte() {
     couleur_est "$1" $((180 + 8 + 72 + 34)) $((y + 53)) FFFFFF 2>/dev/null
 }
 
+# saisie_vide NAME: in that capture of the 6-letter board on an 800x600
+# screen, the entry row's first cell holds no letter (one plain colour).
+saisie_vide() { [ "$(convert "$HARNAIS_DOSSIER/$1.png" -crop 50x50+195+500 -format %k info:)" = 1 ]; }
+
 # attendre_que SECONDS COMMAND...: polls a check until it holds.
 attendre_que() {
   local limite=$(( $1 * 5 )) i; shift
