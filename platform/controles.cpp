@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/controles.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -9,7 +10,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
 
 Etiquette::Etiquette(QWidget* parent) : QLabel(parent) {
   setMouseTracking(true);
@@ -95,6 +99,14 @@ void Etiquette::paintEvent(QPaintEvent* e) {
 namespace {
 QString famille_arial = QStringLiteral("Arial");
 QString famille_sans = QStringLiteral("MS Sans Serif");
+
+// Some monitor is drawn at a factor above 1, asked of each monitor now: the
+// application's own answer is kept from its first asking.
+bool agrandi() {
+  if (!qGuiApp) return false;
+  const auto moniteurs = QGuiApplication::screens();
+  return std::any_of(moniteurs.begin(), moniteurs.end(), [](const QScreen* m) { return m->devicePixelRatio() != 1.0; });
+}
 }  // namespace
 
 QFont Police(const char* famille, int hauteur_px, bool gras, bool souligne) {
@@ -107,8 +119,7 @@ QFont Police(const char* famille, int hauteur_px, bool gras, bool souligne) {
   // screen drawn larger (a scale factor above 1), where its pixels would be
   // another size too.
   else if (nom == QLatin1String("MS Sans Serif")) {
-    const bool agrandi = qGuiApp && qGuiApp->devicePixelRatio() != 1.0;
-    nom = (hauteur_px == 11 && !gras && !agrandi) ? famille_sans : famille_arial;
+    nom = (hauteur_px == 11 && !gras && !agrandi()) ? famille_sans : famille_arial;
   }
   QFont f(nom);
   f.setPixelSize(hauteur_px);
@@ -120,6 +131,26 @@ QFont Police(const char* famille, int hauteur_px, bool gras, bool souligne) {
 
 QFont Arial(int hauteur_px, bool gras, bool souligne) { return Police("Arial", hauteur_px, gras, souligne); }
 QFont Sans_serif(int hauteur_px, bool gras) { return Police("MS Sans Serif", hauteur_px, gras); }
+
+void Revoir_polices() {
+  const bool plus_grand = agrandi();
+  // Which widgets held the small face before it gave way: they alone take it back.
+  static const char* const marque = "kadro_petite_police";
+  for (QWidget* w : QApplication::allWidgets()) {
+    if (!w->testAttribute(Qt::WA_SetFont)) continue;
+    QFont f = w->font();
+    if (plus_grand && f.family() == famille_sans && famille_sans != famille_arial) {
+      f.setFamily(famille_arial);
+      w->setProperty(marque, true);
+    } else if (!plus_grand && w->property(marque).toBool()) {
+      f.setFamily(famille_sans);
+      w->setProperty(marque, QVariant());
+    } else {
+      continue;
+    }
+    w->setFont(f);
+  }
+}
 
 namespace {
 void appliquer(Etiquette* e, const char* nom, QColor fond, QColor texte, const QFont& police) {

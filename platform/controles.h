@@ -52,6 +52,10 @@ enum class Bordure { Aucune, Simple, Creusee };
 QFont Police(const char* famille, int hauteur_px, bool gras = false, bool souligne = false);
 QFont Arial(int hauteur_px, bool gras = false, bool souligne = false);
 QFont Sans_serif(int hauteur_px, bool gras = false);
+// The program's windows are drawn at another factor: the widgets in the
+// small window font take the face Police gives at that factor (its outline
+// stand-in above 1, the bundled small face back at 1).
+void Revoir_polices();
 
 // Where the inside of a parent begins: a bordered panel places its children
 // from the inner edge of its border.

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/scene.h"
 
+#include "platform/controles.h"
+#include "platform/facteur_moniteur.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -29,6 +32,12 @@ QPoint Place_centree(const QRect& zone, QSize client, const QMargins& cadre) {
   auto axe = [](int debut, int taille, int longueur) { return debut + std::max(0, (taille - longueur) / 2); };
   return {axe(zone.x(), zone.width(), client.width() + cadre.left() + cadre.right()),
           axe(zone.y(), zone.height(), client.height() + cadre.top() + cadre.bottom())};
+}
+
+double Facteur_plein_ecran(QSize pixels) {
+  double k = 1;
+  while (Taille.width() * (k + 0.5) <= pixels.width() && Taille.height() * (k + 0.5) <= pixels.height()) k += 0.5;
+  return k;
 }
 
 QMargins Cadre_estime(qreal ratio) {
@@ -127,6 +136,7 @@ bool Scene::Plein_ecran() const { return windowState() & Qt::WindowFullScreen; }
 
 void Scene::Basculer_plein_ecran() {
   if (Plein_ecran()) {
+    rendre_facteur();
     showNormal();
     setFixedSize(Taille);
     // Without a window manager the window comes back by itself.
@@ -136,8 +146,39 @@ void Scene::Basculer_plein_ecran() {
   place_en_fenetre_ = isVisible() ? pos() : QPoint();
   setMinimumSize(Taille);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  if (QScreen* m = Moniteur()) setGeometry(m->geometry());
+  if (QScreen* m = Moniteur()) {
+    agrandir(m);
+    setGeometry(m->geometry());
+  }
   showFullScreen();
+}
+
+void Scene::agrandir(QScreen* m) {
+  const double k = Facteur_moniteur(m);
+  const QSize pixels(qRound(m->geometry().width() * k), qRound(m->geometry().height() * k));
+  const double plein = Facteur_plein_ecran(pixels);
+  if (plein <= k) return;
+  moniteur_agrandi_ = m;
+  facteur_en_fenetre_ = k;
+  Changer_facteur_moniteur(m, plein, this);
+  Revoir_polices();
+}
+
+void Scene::rendre_facteur() {
+  if (!moniteur_agrandi_) return;
+  QScreen* m = moniteur_agrandi_;
+  moniteur_agrandi_ = nullptr;
+  // A monitor unplugged meanwhile took its factor with it.
+  if (!QGuiApplication::screens().contains(m)) return;
+  Changer_facteur_moniteur(m, facteur_en_fenetre_, this);
+  Revoir_polices();
+}
+
+void Scene::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  // Out of full screen, through the keys or the window manager: the monitor
+  // is drawn at the window's factor again.
+  if (e->type() == QEvent::WindowStateChange && !Plein_ecran()) rendre_facteur();
 }
 
 void Scene::resizeEvent(QResizeEvent* e) {

@@ -7,7 +7,8 @@
 // an ordinary window of the desktop, at the place the monitor under the
 // pointer leaves free for it, or its whole monitor when that monitor is of
 // exactly 800 x 600. F11 or Alt+Return toggle a full-screen stage: the
-// 800 x 600 area centred on black over the whole monitor, panels covered.
+// 800 x 600 area drawn as large as the monitor allows (Facteur_plein_ecran),
+// centred on black over the whole monitor, panels covered.
 // Closing the stage ends the game as its Quitter does.
 
 #include <QMargins>
@@ -44,8 +45,9 @@ public:
   // without parent opens.
   static QScreen* Moniteur_du_pointeur();
 
-  // Full screen on its monitor, the screen centred on black at the scale the
-  // whole program draws at, or back to the window it was.
+  // Full screen on its monitor, the screen centred on black and drawn at the
+  // largest factor that fits the monitor, the tool windows and boxes on that
+  // monitor with it; or back to the window it was, at the factor it had.
   void Basculer_plein_ecran();
   bool Plein_ecran() const;
 
@@ -55,6 +57,7 @@ signals:
   void ecran_deplace();
 
 protected:
+  void changeEvent(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
@@ -64,6 +67,8 @@ private:
   void placer();
   void en_fenetre();
   void centrer_ecran();
+  void agrandir(QScreen* m);
+  void rendre_facteur();
   // The window's frame, centred in what the panels leave free on m.
   static QRect cadre_prevu(QScreen* m);
 
@@ -71,12 +76,21 @@ private:
   QScreen* moniteur_ = nullptr;
   bool placee_ = false;
   QPoint place_en_fenetre_;  // where the window stood before full screen
+  // The monitor drawn larger in full screen and the factor it had before;
+  // nullptr when full screen keeps the window's factor.
+  QScreen* moniteur_agrandi_ = nullptr;
+  double facteur_en_fenetre_ = 1;
 };
 
 // Where the frame of a window of the given client size goes so that it
 // stands centred in zone; one larger than the zone keeps its top left corner
 // (the title bar) in it.
 QPoint Place_centree(const QRect& zone, QSize client, const QMargins& cadre);
+
+// The factor the full-screen stage draws the game's screen at on a monitor
+// of the given size in its own pixels: the largest of 1, 1.5, 2, 2.5... at
+// which 800 x 600 fits it whole.
+double Facteur_plein_ecran(QSize pixels);
 
 // The window manager's frame is not known before a window shows: room for a
 // title bar of 40 screen pixels and borders of 4, at the monitor's ratio.

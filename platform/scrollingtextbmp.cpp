@@ -191,6 +191,9 @@ void TScrollingTextBmp::marquer(int avant, int apres) {
   if (avant == apres || bloc_.isNull()) return;
   const qreal k = devicePixelRatioF();
   if (!qFuzzyCompare(k, echelle_)) {
+    // The screen is drawn at another factor now: the text is laid out again
+    // at its pixels, to stay sharp.
+    rendre_bloc();
     update();
     return;
   }

@@ -5,10 +5,11 @@
 # What building and playing need. ./run.sh installs only these, so the list
 # stays portable across Debian-based systems: no package named after one
 # release's compiler. The X utilities (xdpyinfo, xprop) are the launcher's,
-# to choose the factor on desktops larger than 800 x 600.
+# to choose the factor on desktops larger than 800 x 600. Qt's private
+# headers draw the full-screen stage at a factor of its own.
 KADRO_PAQUETS_JEU=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
   libsdl2-dev
   x11-utils
 )

@@ -5,9 +5,11 @@
 # manager's frame; Aide and Règlages come up captioned as themselves,
 # belonging to the stage, movable, and still above it once Jouer has put
 # another screen in it; F11 makes the stage cover its monitor, the game's
-# screen centred on black, and F11 again gives
-# the window back, the tool windows still above it; closing the
-# stage through the manager ends the game with code 0.
+# screen drawn at 1.5, the largest factor that fits 900 rows, centred on
+# black, Aide drawn whole at 1.5 too, and F11 again gives the window back
+# at factor 1, the tool windows still above it; Aide closed in the window
+# and opened again in full screen is drawn whole at 1.5; closing the stage
+# through the manager ends the game with code 0.
 # Usage: bash e2e_bureau.sh BIN_DIR [MANAGER...]
 set -u
 source "$(dirname "$0")/harnais.sh"
@@ -56,12 +58,40 @@ deplacable() {
 }
 bouge() { local x y; read -r x y _ < <(cadre "$1"; echo); [ "$x" -ge $(($2 - 10)) ] && [ "$y" -ge $(($3 - 10)) ] && [ "$x" -le $(($2 + 10)) ]; }
 # In full screen the stage covers the monitor and the game's screen stands
-# in its middle, black around it.
+# in its middle, drawn at 1.5 (1200 x 900), black around it: the setup
+# screen's pictures of two far corners at their places at that factor.
+FACTEUR_PLEIN=1.5
 plein_ecran() {
   taille_scene 1600x900 || return 1
   capturer_scene plein
-  couleur_est plein 20 20 000000 && couleur_est plein 390 450 000000 &&
-    ecran_est plein 47 31 reglages.gif 15 15
+  couleur_est plein 20 20 000000 && couleur_est plein 190 450 000000 && couleur_est plein 1410 450 000000 &&
+    HARNAIS_FACTEUR=$FACTEUR_PLEIN ecran_est plein 47 31 reglages.gif 15 15 &&
+    HARNAIS_FACTEUR=$FACTEUR_PLEIN ecran_est plein 751 526 jouer.gif 15 15
+}
+# cliquer_plein_ecran X Y: a click at a place of the game's screen in full screen.
+cliquer_plein_ecran() { HARNAIS_FACTEUR=$FACTEUR_PLEIN cliquer_scene "$1" "$2"; }
+# aide_entiere K: Aide is drawn whole at factor K: its client area is its
+# 660 x 430 times K (or a pixel more), and its OK picture, near its bottom, shows at its place
+# (Aide raised first: Règlages may stand over it).
+aide_entiere() {
+  local id
+  id=$(xdotool search --onlyvisible --name '^Aide$' 2>/dev/null | head -n 1)
+  [ -n "$id" ] || return 1
+  xdotool windowraise "$id" 2>/dev/null
+  # A manager may round the size to a pixel more.
+  xdotool getwindowgeometry "$id" | awk -v k="$1" '/Geometry:/ { split($2, t, "x")
+    d = t[1] - 660 * k; e = t[2] - 430 * k; ok = d >= 0 && d <= 1 && e >= 0 && e <= 1 }
+    END { if (!ok) print "  Aide " t[1] "x" t[2] > "/dev/stderr"; exit !ok }' || return 1
+  import -window "$id" "$HARNAIS_DOSSIER/aide.png" 2>/dev/null || return 1
+  pixel_comme aide $(awk -v k="$1" 'BEGIN { printf "%d %d", 108 * k, 340 * k }') ok.gif 20 20 24
+}
+# fermer_aide K: a click on Aide's OK picture, Aide drawn at factor K.
+fermer_aide() {
+  local id x y
+  id=$(xdotool search --onlyvisible --name '^Aide$' 2>/dev/null | head -n 1)
+  [ -n "$id" ] || return 1
+  read -r x y < <(xwininfo -id "$id" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x, y }')
+  xdotool mousemove $(awk -v k="$1" -v x="$x" -v y="$y" 'BEGIN { printf "%d %d", x + 108 * k, y + 340 * k }') click 1
 }
 # The stage as a window: 800 x 600 drawn at the launcher's factor.
 en_fenetre() { taille_scene "$(awk -v k="$(facteur)" 'BEGIN { printf "%dx%d", 800 * k, 600 * k }')"; }
@@ -91,13 +121,19 @@ for g in "${GESTIONNAIRES[@]}"; do
   etape "it stands above the stage" au_dessus_de_la_scene '^R.*glages$'
   etape "Règlages can be moved" deplacable '^R.*glages$'
   etape "F11 on the stage" touche_scene F11
-  etape "the stage covers the monitor, the screen centred on black" attendre_que 5 plein_ecran
+  etape "the stage covers the monitor, the screen at 1.5 centred on black" attendre_que 5 plein_ecran
+  etape "Aide, opened before, is drawn whole at 1.5" attendre_que 5 aide_entiere $FACTEUR_PLEIN
   etape "F11 again" touche_scene F11
   etape "the stage is a window of the game's screen again" attendre_que 5 en_fenetre
   etape "with its frame" attendre_que 5 encadree
   etape "Règlages is still above it" au_dessus_de_la_scene '^R.*glages$'
+  etape "Aide is drawn whole at 1 again" attendre_que 5 aide_entiere 1
+  etape "Aide closed through its OK" fermer_aide 1
+  etape "Aide goes" attendre_disparition '^Aide$' 5
   etape "Alt+Return on the stage" touche_scene alt+Return
   etape "full screen again" attendre_que 5 plein_ecran
+  etape "Aide clicked in full screen" cliquer_plein_ecran 752 32
+  etape "Aide, hidden at the toggle, shows drawn whole at 1.5" attendre_que 5 aide_entiere $FACTEUR_PLEIN
   etape "the stage closed through $g" wmctrl -c KADRO
   etape "the game ends with code 0" attendre_fin 10 0
   harnais_fermer_bureau

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The factor one monitor is drawn at, changed while the program runs: the
+// full-screen stage draws the game's screen as large as its monitor allows,
+// sharp, and the windows already made on that monitor follow.
+
+class QScreen;
+class QWidget;
+
+// The monitor's pixels for one of the program's pixels.
+double Facteur_moniteur(const QScreen* m);
+
+// From now on every window on m is drawn at that factor: the windows there,
+// shown or hidden, take their size and their place again in the monitor's
+// pixels and are drawn anew, their text laid out at the new size. All but
+// the one given, which takes a new size of its own right after.
+void Changer_facteur_moniteur(QScreen* m, double facteur, const QWidget* sauf);

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Full screen draws the game's 800 x 600 screen at the largest half step that
+// fits the monitor; a monitor drawn at another factor takes every window on
+// it along, shown or hidden (native size, drawing, fonts), and gives them
+// back at the old factor.
+
+#include "platform/controles.h"
+#include "platform/facteur_moniteur.h"
+#include "platform/plateforme.h"
+#include "platform/scene.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QWindow>
+#include <QtTest>
+
+#include <qpa/qplatformwindow.h>
+
+namespace {
+// The size of a window's native window, in the monitor's pixels.
+QSize taille_native(QWidget* w) { return w->windowHandle()->handle()->geometry().size(); }
+
+// A tool window of the program: a caption and fixed size, above its parent.
+QLabel* outil(QWidget* parent) {
+  auto* w = new QLabel(QStringLiteral("Aide"), parent);
+  w->setWindowFlags(Qt::Tool);
+  w->setFixedSize(200, 100);
+  w->setFont(Sans_serif(11));
+  return w;
+}
+}  // namespace
+
+class TestPleinEcran : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase() { Initialiser_plateforme(); }
+
+  void facteurQuiTient_data() {
+    QTest::addColumn<QSize>("moniteur");
+    QTest::addColumn<double>("facteur");
+    QTest::newRow("the game's own size") << QSize(800, 600) << 1.0;
+    QTest::newRow("smaller than the screen") << QSize(640, 480) << 1.0;
+    QTest::newRow("one pixel short of 1.5 across") << QSize(1199, 900) << 1.0;
+    QTest::newRow("one row short of 1.5") << QSize(1200, 899) << 1.0;
+    QTest::newRow("exactly 1.5") << QSize(1200, 900) << 1.5;
+    QTest::newRow("1600 x 900, the rows decide") << QSize(1600, 900) << 1.5;
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 1.5;
+    QTest::newRow("1600 x 1200") << QSize(1600, 1200) << 2.0;
+    QTest::newRow("2560 x 1440") << QSize(2560, 1440) << 2.0;
+    QTest::newRow("3840 x 2160") << QSize(3840, 2160) << 3.5;
+    QTest::newRow("portrait 1080 x 1920, the columns decide") << QSize(1080, 1920) << 1.0;
+  }
+  void facteurQuiTient() {
+    QFETCH(QSize, moniteur);
+    QFETCH(double, facteur);
+    QCOMPARE(Facteur_plein_ecran(moniteur), facteur);
+  }
+
+  // Windows made at factor 1, one shown and one hidden, are drawn at 1.5 once
+  // the monitor is, whole: their native windows and pictures at 1.5 times
+  // their size; and back at 1 afterwards.
+  void fenetresSuiventLeFacteur() {
+    QScreen* m = QGuiApplication::primaryScreen();
+    QCOMPARE(Facteur_moniteur(m), 1.0);
+    QWidget scene;
+    scene.resize(800, 600);
+    scene.show();
+    QLabel* montree = outil(&scene);
+    QLabel* cachee = outil(&scene);
+    montree->show();
+    cachee->show();
+    QVERIFY(QTest::qWaitForWindowExposed(montree));
+    QVERIFY(QTest::qWaitForWindowExposed(cachee));
+    cachee->hide();
+    const QString petite = montree->font().family();
+
+    Changer_facteur_moniteur(m, 1.5, &scene);
+    Revoir_polices();
+    QCOMPARE(Facteur_moniteur(m), 1.5);
+    QCOMPARE(montree->windowHandle()->devicePixelRatio(), 1.5);
+    QCOMPARE(taille_native(montree), QSize(300, 150));
+    QCOMPARE(taille_native(cachee), QSize(300, 150));
+    cachee->show();
+    QVERIFY(QTest::qWaitForWindowExposed(cachee));
+    QCOMPARE(taille_native(cachee), QSize(300, 150));
+    for (QWidget* w : {static_cast<QWidget*>(montree), static_cast<QWidget*>(cachee)}) {
+      const QPixmap image = w->grab();
+      QCOMPARE(image.size(), QSize(300, 150));
+    }
+    // Drawn larger, the small window font gives way to its outline stand-in.
+    QCOMPARE(montree->font().family(), Arial(11).family());
+
+    Changer_facteur_moniteur(m, 1, &scene);
+    Revoir_polices();
+    QCOMPARE(Facteur_moniteur(m), 1.0);
+    QCOMPARE(taille_native(montree), QSize(200, 100));
+    QCOMPARE(taille_native(cachee), QSize(200, 100));
+    QCOMPARE(montree->font().family(), petite);
+  }
+};
+
+QTEST_MAIN(TestPleinEcran)
+#include "tst_plein_ecran.moc"
