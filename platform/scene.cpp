@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QtMath>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -64,6 +65,9 @@ Scene::Scene() : QWidget(nullptr, Qt::Window) {
   ecran_->setGeometry(QRect(QPoint(0, 0), Taille));
   fond_noir(ecran_);
   en_fenetre();
+  apres_deplacement_.setSingleShot(true);
+  apres_deplacement_.setInterval(200);
+  connect(&apres_deplacement_, &QTimer::timeout, this, &Scene::ecran_deplace);
   for (const QKeySequence& touche : {QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return),
                                      QKeySequence(Qt::ALT | Qt::Key_Enter)})
     connect(new QShortcut(touche, this), &QShortcut::activated, this, &Scene::Basculer_plein_ecran);
@@ -184,12 +188,20 @@ void Scene::changeEvent(QEvent* e) {
 void Scene::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   centrer_ecran();
-  emit ecran_deplace();
+  deplace();
 }
 
 void Scene::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
+  deplace();
+}
+
+void Scene::deplace() {
   emit ecran_deplace();
+  // A window manager answers a change of the stage with several moves in a
+  // row, and may still be busy with the tool windows' earlier moves: once it
+  // has been quiet a moment, they are placed once more.
+  apres_deplacement_.start();
 }
 
 void Scene::centrer_ecran() {

@@ -14,6 +14,7 @@
 #include <QMargins>
 #include <QPixmap>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 
 class QScreen;
@@ -67,12 +68,16 @@ private:
   void placer();
   void en_fenetre();
   void centrer_ecran();
+  // The area moved: the tool windows follow at once, and again once the
+  // stage has stood still for a moment.
+  void deplace();
   void agrandir(QScreen* m);
   void rendre_facteur();
   // The window's frame, centred in what the panels leave free on m.
   static QRect cadre_prevu(QScreen* m);
 
   QWidget* ecran_ = nullptr;
+  QTimer apres_deplacement_;
   QScreen* moniteur_ = nullptr;
   bool placee_ = false;
   QPoint place_en_fenetre_;  // where the window stood before full screen

@@ -6,7 +6,8 @@
 # belonging to the stage, movable, and still above it once Jouer has put
 # another screen in it; F11 makes the stage cover its monitor, the game's
 # screen drawn at 1.5, the largest factor that fits 900 rows, centred on
-# black, Aide drawn whole at 1.5 too, and F11 again gives the window back
+# black, Aide drawn whole at 1.5 too, Aide and Règlages at their places on
+# the enlarged screen, and F11 again gives the window back
 # at factor 1, the tool windows still above it; Aide closed in the window
 # and opened again in full screen is drawn whole at 1.5; closing the stage
 # through the manager ends the game with code 0.
@@ -68,6 +69,16 @@ plein_ecran() {
     HARNAIS_FACTEUR=$FACTEUR_PLEIN ecran_est plein 47 31 reglages.gif 15 15 &&
     HARNAIS_FACTEUR=$FACTEUR_PLEIN ecran_est plein 751 526 jouer.gif 15 15
 }
+# a_sa_place_plein_ecran REGEX X: the tool window's frame stands at the left
+# side of its place on the game's screen drawn at 1.5 in full screen (its
+# top depends on the manager's title bar), give or take a border.
+a_sa_place_plein_ecran() {
+  local x
+  read -r x _ < <(cadre "$1"; echo)
+  [ -n "$x" ] || return 1
+  awk -v x="$x" -v p="$2" -v k=$FACTEUR_PLEIN 'BEGIN { v = 200 + p * k; ok = x >= v - 10 && x <= v + 10
+    if (!ok) print "  frame at x " x ", its place at " v > "/dev/stderr"; exit !ok }'
+}
 # cliquer_plein_ecran X Y: a click at a place of the game's screen in full screen.
 cliquer_plein_ecran() { HARNAIS_FACTEUR=$FACTEUR_PLEIN cliquer_scene "$1" "$2"; }
 # aide_entiere K: Aide is drawn whole at factor K: its client area is its
@@ -95,7 +106,14 @@ fermer_aide() {
 }
 # The stage as a window: 800 x 600 drawn at the launcher's factor.
 en_fenetre() { taille_scene "$(awk -v k="$(facteur)" 'BEGIN { printf "%dx%d", 800 * k, 600 * k }')"; }
-touche_scene() { xdotool windowactivate --sync "$(scene)" 2>/dev/null; xdotool key --window "$(scene)" "$1"; }
+# touche_scene KEYS: keys struck on the stage, the pointer first put in the
+# desktop's corner: a picture left under it would stay lit (its look when
+# the pointer is over it) until the pointer moves, whatever the stage became.
+touche_scene() {
+  xdotool mousemove 0 0
+  xdotool windowactivate --sync "$(scene)" 2>/dev/null
+  xdotool key --window "$(scene)" "$1"
+}
 
 etape "the programs in a fresh folder" preparer_dossier "$BIN"
 for g in "${GESTIONNAIRES[@]}"; do
@@ -123,6 +141,8 @@ for g in "${GESTIONNAIRES[@]}"; do
   etape "F11 on the stage" touche_scene F11
   etape "the stage covers the monitor, the screen at 1.5 centred on black" attendre_que 5 plein_ecran
   etape "Aide, opened before, is drawn whole at 1.5" attendre_que 5 aide_entiere $FACTEUR_PLEIN
+  etape "Aide stands at its place on the enlarged screen" attendre_que 5 a_sa_place_plein_ecran '^Aide$' 44
+  etape "Règlages stands at its place on the enlarged screen" attendre_que 5 a_sa_place_plein_ecran '^R.*glages$' 138
   etape "F11 again" touche_scene F11
   etape "the stage is a window of the game's screen again" attendre_que 5 en_fenetre
   etape "with its frame" attendre_que 5 encadree
