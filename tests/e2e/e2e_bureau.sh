@@ -106,14 +106,7 @@ fermer_aide() {
 }
 # The stage as a window: 800 x 600 drawn at the launcher's factor.
 en_fenetre() { taille_scene "$(awk -v k="$(facteur)" 'BEGIN { printf "%dx%d", 800 * k, 600 * k }')"; }
-# touche_scene KEYS: keys struck on the stage, the pointer first put in the
-# desktop's corner: a picture left under it would stay lit (its look when
-# the pointer is over it) until the pointer moves, whatever the stage became.
-touche_scene() {
-  xdotool mousemove 0 0
-  xdotool windowactivate --sync "$(scene)" 2>/dev/null
-  xdotool key --window "$(scene)" "$1"
-}
+touche_scene() { xdotool windowactivate --sync "$(scene)" 2>/dev/null; xdotool key --window "$(scene)" "$1"; }
 
 etape "the programs in a fresh folder" preparer_dossier "$BIN"
 for g in "${GESTIONNAIRES[@]}"; do
