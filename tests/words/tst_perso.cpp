@@ -36,12 +36,6 @@ QStringList mots_du_jeu(const Mots_perso_jeu& mots) {
   return tous;
 }
 
-QByteArray fichier_de(int n, const char* mot = "MAISON") {
-  QByteArray o = QByteArray::number(n) + "\r\n";
-  for (int i = 0; i < n; ++i) o += QByteArray(mot) + "\r\n";
-  return o;
-}
-
 // n different words of `lettres` capitals, the first starting with graine.
 QByteArrayList mots_differents(int n, int lettres, char graine = 'A') {
   QByteArrayList mots;
