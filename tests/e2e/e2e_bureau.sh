@@ -73,11 +73,11 @@ plein_ecran() {
 # side of its place on the game's screen drawn at 1.5 in full screen (its
 # top depends on the manager's title bar), give or take a border.
 a_sa_place_plein_ecran() {
-  local x
+  local x v
   read -r x _ < <(cadre "$1"; echo)
-  [ -n "$x" ] || return 1
-  awk -v x="$x" -v p="$2" -v k=$FACTEUR_PLEIN 'BEGIN { v = 200 + p * k; ok = x >= v - 10 && x <= v + 10
-    if (!ok) print "  frame at x " x ", its place at " v > "/dev/stderr"; exit !ok }'
+  read -r v _ < <(HARNAIS_FACTEUR=$FACTEUR_PLEIN sur_scene "$2" 0; echo)
+  [ -n "$x" ] && [ -n "$v" ] || return 1
+  [ "$x" -ge $((v - 10)) ] && [ "$x" -le $((v + 10)) ] || { echo "  frame at x $x, its place at $v" >&2; return 1; }
 }
 # cliquer_plein_ecran X Y: a click at a place of the game's screen in full screen.
 cliquer_plein_ecran() { HARNAIS_FACTEUR=$FACTEUR_PLEIN cliquer_scene "$1" "$2"; }

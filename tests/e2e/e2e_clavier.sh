@@ -112,24 +112,21 @@ etape "OK, the next word" suivant
 etape "a French layout set" setxkbmap fr
 # MAIS, then the dead circumflex (key 34) and o give Ô, then N.
 etape "MAISÔN struck with the dead circumflex" frapper "${AZERTY[@]:0:4}" 34 32 57
-# Six letters taken and refused: the row is used up and the next one opens,
-# with no answer shown.
-deuxieme_rangee() { capturer plateau && rangee_ouverte plateau 2 && saisie_vide plateau; }
-etape "the try is taken and refused: row 2 opens" attendre_que 10 deuxieme_rangee
+# Six letters taken and refused: the row is used up and the next one opens
+# with nothing typed in it (a key that gave two characters would have left
+# one there), and no answer shows.
+rangee_suivante() { capturer plateau && rangee_ouverte plateau "$1" && saisie_vide plateau; }
+etape "the try is taken and refused: row 2 opens" attendre_que 10 rangee_suivante 2
 etape "the word is not found" pas_trouve
 # AltGr (key 108) with o gives œ on the French layout: a letter of its own,
 # refused, never a plain O.
 etape "MAISœN struck with AltGr+o" frapper "${AZERTY[@]:0:4}" 108+32 57
-# Refused, the row is used up and the next opens with nothing typed in it: a
-# key that gave two characters would have left one there.
-troisieme_rangee() { capturer plateau && rangee_ouverte plateau 3 && saisie_vide plateau; }
-etape "the try is taken and refused: row 3 opens" attendre_que 10 troisieme_rangee
+etape "the try is taken and refused: row 3 opens" attendre_que 10 rangee_suivante 3
 etape "the word is still not found" pas_trouve
 # A compose sequence (the Menu key, 135, made the compose key), apostrophe
 # (key 13 on AZERTY) and o give ó, refused too.
 etape "the Menu key composes" setxkbmap fr -option compose:menu
 etape "MAISóN struck with compose, apostrophe, o" frapper "${AZERTY[@]:0:4}" 135 13 32 57
-quatrieme_rangee() { capturer plateau && rangee_ouverte plateau 4 && saisie_vide plateau; }
-etape "the try is taken and refused: row 4 opens" attendre_que 10 quatrieme_rangee
+etape "the try is taken and refused: row 4 opens" attendre_que 10 rangee_suivante 4
 etape "the word is still not found" pas_trouve
 etape "the program still runs" en_vie
