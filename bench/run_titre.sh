@@ -94,14 +94,16 @@ au_calme() {
 # affichage_du_jeu PID: the DISPLAY the game draws on.
 affichage_du_jeu() { { tr '\0' '\n' </proc/"$1"/environ; } 2>/dev/null | sed -n 's/^DISPLAY=//p'; }
 
-# titre_pret GAME_PID: the title screen is up on the game's display, the splash gone.
+# titre_pret GAME_PID K: the title screen is up on the game's display, the
+# splash over (its fades would be counted otherwise: the splash is a screen
+# of the stage, not a window of its own, so the stage's window shows first).
 titre_pret() {
   local d i
   for i in $(seq 300); do
     kill -0 "$1" 2>/dev/null || return 1
     d=$(affichage_du_jeu "$1")
     if [ -n "$d" ] && DISPLAY="$d" xdotool search --onlyvisible --name '^KADRO$' >/dev/null 2>&1 &&
-       ! DISPLAY="$d" xdotool search --onlyvisible --name '^FSplash$' >/dev/null 2>&1; then
+       DISPLAY="$d" HARNAIS_FACTEUR="$2" ecran_titre; then
       return 0
     fi
     sleep 0.1
@@ -147,7 +149,7 @@ mesurer() {
     [ -n "$jeu" ] && break
     sleep 0.1
   done
-  if [ -z "$jeu" ] || ! titre_pret "$jeu"; then
+  if [ -z "$jeu" ] || ! titre_pret "$jeu" "$k"; then
     echo "$nom k=$k: no title screen" >&2
     cat "$HARNAIS_DOSSIER/lanceur.log" >&2
     arreter

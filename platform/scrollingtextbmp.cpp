@@ -2,6 +2,7 @@
 #include "platform/scrollingtextbmp.h"
 
 #include "platform/horloge.h"
+#include "platform/zone_x11.h"
 
 #include <QPaintEvent>
 #include <QPaintEngine>
@@ -18,7 +19,11 @@ TScrollingTextBmp::TScrollingTextBmp(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   minuteur_.setTimerType(Qt::PreciseTimer);
   connect(&minuteur_, &QTimer::timeout, this, &TScrollingTextBmp::suivre_horloge);
+  x11_ = Zone_x11::Ouvrir();
+  if (x11_) x11_->A_redessiner = [this] { redessiner_x11(); };
 }
+
+TScrollingTextBmp::~TScrollingTextBmp() = default;
 
 void TScrollingTextBmp::Conteneur(QWidget* panneau) {
   conteneur_ = panneau;
@@ -27,6 +32,7 @@ void TScrollingTextBmp::Conteneur(QWidget* panneau) {
 }
 
 void TScrollingTextBmp::rendre_bloc() {
+  x11_a_jour_ = false;
   bloc_ = QImage();
   bandes_.clear();
   hauteur_bloc_ = 0;
@@ -95,7 +101,10 @@ void TScrollingTextBmp::Recommencer() {
   // The block's topmost item sits just below the bottom edge.
   decalage_ = height();
   au_depart_ = true;
-  update();
+  if (suivre_x11())
+    redessiner_x11();
+  else
+    update();
 }
 
 void TScrollingTextBmp::StartScroll() {
@@ -116,6 +125,8 @@ void TScrollingTextBmp::En_vue(bool vue) {
   en_vue_ = vue;
   // Back in view, the text stands where the clock says before it is seen.
   if (vue) suivre_horloge();
+  // Out of view, its X window goes: the screen in front covers it.
+  suivre_x11();
   regler_minuteur();
 }
 
@@ -189,12 +200,24 @@ int place_ecran(int v, qreal echelle, qreal o) {
 
 void TScrollingTextBmp::marquer(int avant, int apres) {
   if (avant == apres || bloc_.isNull()) return;
+  if (x11_a_jour_ && x11_->Montree()) {
+    // The server draws the bands from its copy of the block.
+    x11_->Executer(Defilement::Pas(bandes_, tailles_x11(), rang_x11(avant), rang_x11(apres)), bloc_);
+    return;
+  }
   const qreal k = devicePixelRatioF();
   if (!qFuzzyCompare(k, echelle_)) {
     // The screen is drawn at another factor now: the text is laid out again
     // at its pixels, to stay sharp.
     rendre_bloc();
-    update();
+    if (suivre_x11())
+      redessiner_x11();
+    else
+      update();
+    return;
+  }
+  if (suivre_x11()) {
+    if (!x11_->Neuve()) x11_->Executer(Defilement::Pas(bandes_, tailles_x11(), rang_x11(avant), rang_x11(apres)), bloc_);
     return;
   }
   const int dy = avant - apres;
@@ -243,7 +266,71 @@ void TScrollingTextBmp::marquer(int avant, int apres) {
   if (!zone.isEmpty()) update(zone);
 }
 
+bool TScrollingTextBmp::Sur_x11() const { return x11_ && x11_->Montree(); }
+
+bool TScrollingTextBmp::suivre_x11() {
+  x11_a_jour_ = false;
+  if (!x11_) return false;
+  QWidget* fenetre = window();
+  if (!bloc_.isNull() && !qFuzzyCompare(devicePixelRatioF(), echelle_)) rendre_bloc();
+  if (!isVisible() || !en_vue_ || bloc_.isNull() || !fenetre->internalWinId()) {
+    x11_->Cacher();
+    return false;
+  }
+  // The area's pixels in the window, where Qt would paint it.
+  const qreal k = echelle_;
+  const QPointF o = QPointF(mapTo(fenetre, QPoint(0, 0))) * k;
+  const QRect place(qRound(o.x()), qRound(o.y()), qRound(width() * k), qRound(height() * k));
+  if (!x11_->Montrer(static_cast<uint32_t>(fenetre->internalWinId()), place)) {
+    // Pixels of another kind: Qt draws it.
+    x11_.reset();
+    update();
+    return false;
+  }
+  if (x11_->Neuve()) redessiner_x11();
+  // Until the area or its window changes, a step needs no more of this.
+  x11_a_jour_ = true;
+  return true;
+}
+
+int TScrollingTextBmp::rang_x11(int decalage) const { return place_ecran(decalage, echelle_, 0); }
+
+Defilement::Tailles TScrollingTextBmp::tailles_x11() const {
+  return {qRound(width() * echelle_), qRound(height() * echelle_), bloc_.width(), bloc_.height()};
+}
+
+void TScrollingTextBmp::redessiner_x11() {
+  if (!x11_ || !x11_->Montree() || bloc_.isNull()) return;
+  x11_->Executer(Defilement::Tout(tailles_x11(), rang_x11(Decalage())), bloc_);
+}
+
+void TScrollingTextBmp::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  suivre_x11();
+}
+
+void TScrollingTextBmp::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  suivre_x11();
+}
+
+void TScrollingTextBmp::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  suivre_x11();
+}
+
+void TScrollingTextBmp::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  suivre_x11();
+}
+
 void TScrollingTextBmp::paintEvent(QPaintEvent* e) {
+  // The window or the screen around the area changed (its place in the
+  // window, the factor): its X window follows.
+  if (x11_) {
+    x11_a_jour_ = false;
+    QMetaObject::invokeMethod(this, [this] { suivre_x11(); }, Qt::QueuedConnection);
+  }
   QPainter p(this);
   const QTransform vers_ecran = p.deviceTransform();
   const qreal k = vers_ecran.m11();

@@ -9,24 +9,30 @@
 // black gaps between them stay as they are. At a whole scale factor each band
 // is moved by a blit; at 1.5 or 2.5, where a pixel of the area is not whole
 // pixels of the screen, the bands are repainted in the screen's own pixels,
-// as plain copies of the block's rows.
+// as plain copies of the block's rows. On an X server the area is a window
+// of its own there, whose rows the server moves itself at every factor.
 // Once started, its place is a function of the game clock: a step is due every
 // TimeDelay ms. While nobody can see it (En_vue(false)) it takes no timer
 // event at all; back in view it stands at once where the clock says.
+
+#include "platform/plan_defilement.h"
 
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QPainter;
+class Zone_x11;
 
 class TScrollingTextBmp : public QWidget {
   Q_OBJECT
 public:
   explicit TScrollingTextBmp(QWidget* parent = nullptr);
+  ~TScrollingTextBmp() override;
 
   // The panel whose visible children are rolled; it is never shown itself.
   void Conteneur(QWidget* panneau);
@@ -51,11 +57,10 @@ public:
   void Avancer(int64_t pas);  // that many steps at once, without drawing each
   void Recommencer();   // back to the start below the bottom edge
   // Rows of the block that hold something, in the block's own pixels.
-  struct Bande {
-    int haut, bas;       // rows, bas excluded
-    int gauche, droite;  // columns, droite excluded
-  };
+  using Bande = Defilement::Bande;
   const std::vector<Bande>& Bandes() const { return bandes_; }
+  // Whether the area is drawn now by a window of its own on the X server.
+  bool Sur_x11() const;
 
 signals:
   void souris_bouge();  // the pointer moved over the rolling area
@@ -63,6 +68,10 @@ signals:
 protected:
   void paintEvent(QPaintEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
+  void showEvent(QShowEvent*) override;
+  void hideEvent(QHideEvent*) override;
+  void moveEvent(QMoveEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
 
 private:
   void rendre_bloc();
@@ -72,6 +81,12 @@ private:
   void peindre_mis_a_l_echelle(QPainter& p, const QRect& zone);
   void suivre_horloge();  // the steps the clock says are due
   void regler_minuteur();
+  // Places, shows or hides the area's X window as the area is placed, shown
+  // and seen; true while it shows.
+  bool suivre_x11();
+  void redessiner_x11();
+  int rang_x11(int decalage) const;  // the block's top row in the X window
+  Defilement::Tailles tailles_x11() const;
 
   QWidget* conteneur_ = nullptr;
   QImage bloc_;             // in the screen's pixels, drawn at echelle_, copied as it is
@@ -86,4 +101,9 @@ private:
   int64_t origine_ = 0;     // game time of the start
   int64_t pas_dus_ = 0;     // steps taken for the clock since the start
   QTimer minuteur_;
+  std::unique_ptr<Zone_x11> x11_;
+  // Its X window shows where the area is, at the block's factor: a step
+  // draws at once. Any show, hide, move, resize or repaint of the area, and
+  // a new block, clear it.
+  bool x11_a_jour_ = false;
 };

@@ -6,6 +6,10 @@
 // must be, pixel for pixel, what a full drawing of the area gives at the same
 // place: through bands entering at the bottom, leaving at the top, the
 // restart, and late ticks that take several steps at once.
+// With KADRO_TEST_X11 set, the same on an X server (the program started on
+// one of its own by CTest), where the area is a window of its own drawn by
+// the server: what the server shows must be what Qt would draw, and stay so
+// through covering windows, screens in front and the area hidden.
 
 #include "platform/controles.h"
 #include "platform/plateforme.h"
@@ -17,13 +21,40 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QtGui/qguiapplication_platform.h>
 #include <QtMath>
 #include <QtTest>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <memory>
 
 namespace {
 double Echelle = 1.5;
+bool Sur_x11 = false;
+
+// The area's pixels in the window: where Qt paints it, and the size of its
+// own window on an X server.
+QRect zone_ecran(const QWidget* w) {
+  const QPoint p = w->mapTo(w->window(), QPoint(0, 0));
+  return {qRound(p.x() * Echelle), qRound(p.y() * Echelle), qRound(w->width() * Echelle), qRound(w->height() * Echelle)};
+}
+
+// What the X server shows of a rectangle of a window, its children included.
+QImage capture_x11(WId fenetre, const QRect& r) {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* c = x11->connection();
+  xcb_get_image_reply_t* rep = xcb_get_image_reply(
+      c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_window_t(fenetre), int16_t(r.x()), int16_t(r.y()),
+                       uint16_t(r.width()), uint16_t(r.height()), ~0u),
+      nullptr);
+  if (!rep) return {};
+  QImage image(xcb_get_image_data(rep), r.width(), r.height(), r.width() * 4, QImage::Format_RGB32);
+  QImage copie = image.copy();
+  std::free(rep);
+  return copie;
+}
 
 // The title screen's area and introduction text, with two pictures of our
 // own whose edge rows are not black: a bar on top of the block and stripes
@@ -69,25 +100,46 @@ struct Titre {
 
 // The pixels wholly inside the area, as the window holds them and as a full
 // drawing of the area gives them.
-QString ecart(Titre& t) {
-  // The window's own pixels, as its backing store holds them (the offscreen
-  // screen's capture keeps only 800 x 600 of them).
-  const auto* tampon = dynamic_cast<const QImage*>(t.fenetre.backingStore()->paintDevice());
-  if (!tampon) return QStringLiteral("no picture behind the window");
-  const QImage ecran = tampon->convertToFormat(QImage::Format_RGB32);
+// Pixels under exclu (in the area's pixels) left out.
+QString ecart(Titre& t, const QRect& exclu = {}) {
   const QImage plein = t.texte->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const int l = qFloor(t.texte->width() * Echelle), h = qFloor(t.texte->height() * Echelle);
-  const QImage vu = ecran.copy(qRound(t.texte->x() * Echelle), qRound(t.texte->y() * Echelle), l, h);
-  const QImage attendu = plein.copy(0, 0, l, h);
+  QImage vu, attendu;
+  if (Sur_x11) {
+    // What the server shows, the area's whole window.
+    if (!t.texte->Sur_x11()) return QStringLiteral("the area has no window on the X server");
+    const QRect zone = zone_ecran(t.texte);
+    vu = capture_x11(t.fenetre.winId(), zone);
+    attendu = plein.copy(0, 0, zone.width(), zone.height());
+  } else {
+    // The window's own pixels, as its backing store holds them (the offscreen
+    // screen's capture keeps only 800 x 600 of them).
+    const auto* tampon = dynamic_cast<const QImage*>(t.fenetre.backingStore()->paintDevice());
+    if (!tampon) return QStringLiteral("no picture behind the window");
+    const QImage ecran = tampon->convertToFormat(QImage::Format_RGB32);
+    const int l = qFloor(t.texte->width() * Echelle), h = qFloor(t.texte->height() * Echelle);
+    vu = ecran.copy(qRound(t.texte->x() * Echelle), qRound(t.texte->y() * Echelle), l, h);
+    attendu = plein.copy(0, 0, l, h);
+  }
+  const int l = vu.width(), h = vu.height();
+  if (attendu.size() != vu.size()) return QStringLiteral("%1x%2 pixels shown, %3x%4 drawn").arg(l).arg(h).arg(attendu.width()).arg(attendu.height());
   if (vu == attendu) return {};
   int n = 0, premiere = -1;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < l; ++x)
-      if (vu.pixel(x, y) != attendu.pixel(x, y)) {
+      if (vu.pixel(x, y) != attendu.pixel(x, y) && !exclu.contains(x, y)) {
         ++n;
         if (premiere < 0) premiere = y;
       }
-  return QStringLiteral("offset %1: %2 pixels differ, the first on row %3 (window %4x%5)").arg(t.texte->Decalage()).arg(n).arg(premiere).arg(ecran.width()).arg(ecran.height());
+  if (n == 0) return {};
+  return QStringLiteral("offset %1: %2 pixels differ, the first on row %3").arg(t.texte->Decalage()).arg(n).arg(premiere);
+}
+
+// The same, but for what a window of the desktop covers of the area.
+QString ecart_hors(Titre& t, const QWidget& dessus) {
+  const QRect g = dessus.frameGeometry().translated(-t.texte->mapToGlobal(QPoint(0, 0)));
+  const QRect exclu(qFloor(g.x() * Echelle) - 1, qFloor(g.y() * Echelle) - 1, qCeil(g.width() * Echelle) + 2,
+                    qCeil(g.height() * Echelle) + 2);
+  return ecart(t, exclu);
 }
 
 // The region of each repaint of the area.
@@ -114,6 +166,8 @@ private slots:
   void sauts_data();
   void sauts();
   void repeintSeulementLesBandes();
+  void fenetreDessus();
+  void ecranDevant();
 };
 
 void TestDefilementEchelle::bandes() {
@@ -193,6 +247,13 @@ void TestDefilementEchelle::repeintSeulementLesBandes() {
   t.texte->installEventFilter(&r);
   t.texte->Pas();
   QCoreApplication::processEvents();
+  if (Sur_x11) {
+    // The server draws it: Qt paints nothing.
+    QVERIFY(t.texte->Sur_x11());
+    QVERIFY2(r.zone.isEmpty(), qPrintable(QStringLiteral("%1 rectangles").arg(r.zone.rectCount())));
+    QCOMPARE(ecart(t), QString());
+    return;
+  }
   QVERIFY(!r.zone.isEmpty());
   // The rows between two bands, where they were and where they are, with a
   // row to spare for the rounding to the screen's pixels: the widest gap.
@@ -210,9 +271,88 @@ void TestDefilementEchelle::repeintSeulementLesBandes() {
   t.texte->removeEventFilter(&r);
 }
 
+void TestDefilementEchelle::fenetreDessus() {
+  // A window of the desktop over part of the area while it rolls on, then
+  // moved away, then closed: what comes back into view is where the text is.
+  if (!Sur_x11) QSKIP("a desktop's window: on an X server");
+  Titre t;
+  QVERIFY(QTest::qWaitForWindowExposed(&t.fenetre));
+  t.preparer();
+  t.texte->Avancer(200);
+  QCoreApplication::processEvents();
+  QWidget dessus;
+  dessus.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  dessus.setStyleSheet("background: #c03030;");
+  dessus.setGeometry(300, 150, 200, 120);
+  dessus.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dessus));
+  for (int i = 0; i < 40; ++i) {
+    t.texte->Pas();
+    QCoreApplication::processEvents();
+  }
+  dessus.move(380, 250);
+  for (int i = 0; i < 10; ++i) t.texte->Pas();
+  QTRY_COMPARE_WITH_TIMEOUT(ecart_hors(t, dessus), QString(), 2000);
+  dessus.hide();
+  t.texte->Pas();
+  QTRY_COMPARE_WITH_TIMEOUT(ecart(t), QString(), 2000);
+}
+
+void TestDefilementEchelle::ecranDevant() {
+  // A screen shown in front covers the area whole: it rolls no more and
+  // its window goes, so that the screen in front shows; then the area hidden
+  // and shown again, as the title screen is between games.
+  Titre t;
+  QVERIFY(QTest::qWaitForWindowExposed(&t.fenetre));
+  t.preparer();
+  t.texte->Avancer(150);
+  QCoreApplication::processEvents();
+  QWidget devant(&t.fenetre);
+  devant.setGeometry(0, 0, 800, 600);
+  devant.setStyleSheet("background: rgb(30, 60, 200);");
+  devant.show();
+  t.texte->En_vue(false);
+  QCoreApplication::processEvents();
+  QVERIFY(!t.texte->Sur_x11());
+  if (Sur_x11) {
+    const QRect zone = zone_ecran(t.texte);
+    auto devant_vu = [&] {
+      const QImage vu = capture_x11(t.fenetre.winId(), zone);
+      return vu.pixel(vu.width() / 2, vu.height() / 2) == qRgb(30, 60, 200) && vu.pixel(0, 0) == qRgb(30, 60, 200);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(devant_vu(), 2000);
+  }
+  t.texte->Avancer(30);
+  devant.hide();
+  t.texte->En_vue(true);
+  QCoreApplication::processEvents();
+  QCOMPARE(t.texte->Sur_x11(), Sur_x11);
+  QTRY_COMPARE_WITH_TIMEOUT(ecart(t), QString(), 2000);
+  t.texte->hide();
+  QCoreApplication::processEvents();
+  QVERIFY(!t.texte->Sur_x11());
+  t.texte->Avancer(7);
+  t.texte->show();
+  QCoreApplication::processEvents();
+  QTRY_COMPARE_WITH_TIMEOUT(ecart(t), QString(), 2000);
+  t.texte->Pas();
+  QCoreApplication::processEvents();
+  QCOMPARE(ecart(t), QString());
+}
+
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsSet("KADRO_TEST_ECHELLE")) Echelle = qEnvironmentVariable("KADRO_TEST_ECHELLE").toDouble();
+  Sur_x11 = qEnvironmentVariableIsSet("KADRO_TEST_X11");
   qputenv("QT_SCALE_FACTOR", QByteArray::number(Echelle));
+  if (Sur_x11) {
+    // The X server CTest started, of 800k x 600k pixels.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication application(argc, argv);
+    Initialiser_plateforme();
+    TestDefilementEchelle test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+  }
   // A screen of 800k x 600k pixels, as the launcher's display is: the game
   // still sees 800 x 600.
   QTemporaryDir dossier;
