@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The launcher on a large desktop: on 1700 x 1300 (no window manager, so no
 # published work area) the largest factor that fits is 2. The game's window
-# is 1600 x 1200, its 800 x 600 screen drawn twice as large, and a click on
-# the doubled Quitter ends the game and the launcher. A factor chosen by hand
+# is 1600 x 1200, its 800 x 600 screen drawn twice as large; the hover
+# caption of the doubled Quitter shows, and goes with the pointer over the
+# rolling text; a click on the doubled Quitter ends the game and the launcher. A factor chosen by hand
 # (KADRO_ECHELLE=1.5) gives a 1200 x 900 window.
 # Usage: bash e2e_lanceur_echelle.sh BIN_DIR
 set -u
@@ -34,6 +35,11 @@ etape "the hover caption Quitter shows, doubled" attendre_que 5 legende
 etape "the background picture at twice its place" pixel_comme titre $((X + 240)) $((Y + 1000)) fond.jpg 23 500 24
 etape "the Quitter picture at twice its place and size" pixel_comme titre $((X + 96)) $((Y + 1054)) quitter.gif 16 16 24
 etape "left of it, the background is black" couleur_est titre $((X + 60)) $((Y + 1054)) 000000
+# The rolling text is a window of its own on the X server: the pointer moved
+# over it still reaches the title screen, which empties the hover captions.
+etape "pointer over the rolling text" survoler $((X + 800)) $((Y + 400))
+sans_legende() { capturer titre && ! zone_rouge titre $((X + 32)) $((Y + 1088)) 150 48 24 2>/dev/null; }
+etape "over the rolling text, the caption Quitter goes" attendre_que 5 sans_legende
 etape "Quitter clicked at its doubled place" cliquer $((X + 96)) $((Y + 1054))
 etape "the launcher ends with the game, code 0" attendre_fin 10 0
 
