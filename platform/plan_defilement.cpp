@@ -37,6 +37,7 @@ Plan Pas(const std::vector<Bande>& bandes, const Tailles& t, int avant, int apre
   const int s = avant - apres;  // rows the block goes up
   if (s <= 0 || 2 * s >= t.hauteur) return Tout(t, apres);
   Plan plan;
+  plan.reserve(bandes.size() * 4);  // at most four operations a band
   // A pixel that changes shows a band's pixel before or after the step: it
   // lies in that band's columns, between where its top is now and where
   // its bottom was.
