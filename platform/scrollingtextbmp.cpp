@@ -200,7 +200,7 @@ int place_ecran(int v, qreal echelle, qreal o) {
 
 void TScrollingTextBmp::marquer(int avant, int apres) {
   if (avant == apres || bloc_.isNull()) return;
-  if (x11_a_jour_ && x11_->Montree()) {
+  if (x11_a_jour_ || suivre_x11()) {
     // The server draws the bands from its copy of the block.
     x11_->Executer(Defilement::Pas(bandes_, tailles_x11(), rang_x11(avant), rang_x11(apres)), bloc_);
     return;
@@ -210,14 +210,7 @@ void TScrollingTextBmp::marquer(int avant, int apres) {
     // The screen is drawn at another factor now: the text is laid out again
     // at its pixels, to stay sharp.
     rendre_bloc();
-    if (suivre_x11())
-      redessiner_x11();
-    else
-      update();
-    return;
-  }
-  if (suivre_x11()) {
-    if (!x11_->Neuve()) x11_->Executer(Defilement::Pas(bandes_, tailles_x11(), rang_x11(avant), rang_x11(apres)), bloc_);
+    update();
     return;
   }
   const int dy = avant - apres;
@@ -272,31 +265,39 @@ bool TScrollingTextBmp::suivre_x11() {
   x11_a_jour_ = false;
   if (!x11_) return false;
   QWidget* fenetre = window();
-  if (!bloc_.isNull() && !qFuzzyCompare(devicePixelRatioF(), echelle_)) rendre_bloc();
+  // At another factor the text is laid out again at its pixels, and the
+  // window, of another size, is drawn whole.
+  const bool autre_facteur = !bloc_.isNull() && !qFuzzyCompare(devicePixelRatioF(), echelle_);
+  if (autre_facteur) rendre_bloc();
   if (!isVisible() || !en_vue_ || bloc_.isNull() || !fenetre->internalWinId()) {
     x11_->Cacher();
+    if (autre_facteur) update();
     return false;
   }
-  // The area's pixels in the window, where Qt would paint it.
-  const qreal k = echelle_;
-  const QPointF o = QPointF(mapTo(fenetre, QPoint(0, 0))) * k;
-  const QRect place(qRound(o.x()), qRound(o.y()), qRound(width() * k), qRound(height() * k));
-  if (!x11_->Montrer(static_cast<uint32_t>(fenetre->internalWinId()), place)) {
+  if (!x11_->Montrer(static_cast<uint32_t>(fenetre->internalWinId()), place_x11())) {
     // Pixels of another kind: Qt draws it.
     x11_.reset();
     update();
     return false;
   }
-  if (x11_->Neuve()) redessiner_x11();
+  if (x11_->Neuve() || autre_facteur) redessiner_x11();
   // Until the area or its window changes, a step needs no more of this.
   x11_a_jour_ = true;
   return true;
 }
 
+QRect TScrollingTextBmp::place_x11() const {
+  // The area's pixels in the window, where Qt would paint it.
+  const qreal k = echelle_;
+  const QPointF o = QPointF(mapTo(window(), QPoint(0, 0))) * k;
+  return {qRound(o.x()), qRound(o.y()), qRound(width() * k), qRound(height() * k)};
+}
+
 int TScrollingTextBmp::rang_x11(int decalage) const { return place_ecran(decalage, echelle_, 0); }
 
 Defilement::Tailles TScrollingTextBmp::tailles_x11() const {
-  return {qRound(width() * echelle_), qRound(height() * echelle_), bloc_.width(), bloc_.height()};
+  const QSize zone = x11_->Place().size();
+  return {zone.width(), zone.height(), bloc_.width(), bloc_.height()};
 }
 
 void TScrollingTextBmp::redessiner_x11() {

@@ -85,8 +85,9 @@ private:
   // and seen; true while it shows.
   bool suivre_x11();
   void redessiner_x11();
+  QRect place_x11() const;            // the area's pixels in the window
   int rang_x11(int decalage) const;  // the block's top row in the X window
-  Defilement::Tailles tailles_x11() const;
+  Defilement::Tailles tailles_x11() const;  // while the X window shows
 
   QWidget* conteneur_ = nullptr;
   QImage bloc_;             // in the screen's pixels, drawn at echelle_, copied as it is
@@ -104,6 +105,6 @@ private:
   std::unique_ptr<Zone_x11> x11_;
   // Its X window shows where the area is, at the block's factor: a step
   // draws at once. Any show, hide, move, resize or repaint of the area, and
-  // a new block, clear it.
+  // a new block, clear it; only a shown window sets it.
   bool x11_a_jour_ = false;
 };

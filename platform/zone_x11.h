@@ -33,6 +33,7 @@ public:
   bool Montrer(uint32_t parent, const QRect& place);
   void Cacher();
   bool Montree() const { return montree_; }
+  const QRect& Place() const { return place_; }
   bool Neuve() const { return neuve_; }
 
   // Carries the plan out with the block's pixels, sent to the server first

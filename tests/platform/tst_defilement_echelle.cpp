@@ -344,28 +344,24 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsSet("KADRO_TEST_ECHELLE")) Echelle = qEnvironmentVariable("KADRO_TEST_ECHELLE").toDouble();
   Sur_x11 = qEnvironmentVariableIsSet("KADRO_TEST_X11");
   qputenv("QT_SCALE_FACTOR", QByteArray::number(Echelle));
+  QTemporaryDir dossier;
   if (Sur_x11) {
     // The X server CTest started, of 800k x 600k pixels.
     qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication application(argc, argv);
-    Initialiser_plateforme();
-    TestDefilementEchelle test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-  }
-  // A screen of 800k x 600k pixels, as the launcher's display is: the game
-  // still sees 800 x 600.
-  QTemporaryDir dossier;
-  QFile config(dossier.filePath(QStringLiteral("offscreen.json")));
-  if (!config.open(QIODevice::WriteOnly) ||
-      config.write(QStringLiteral(R"({ "synchronousWindowSystemEvents": true, "windowFrameMargins": false,
+  } else {
+    // A screen of 800k x 600k pixels, as the launcher's display is: the game
+    // still sees 800 x 600.
+    QFile config(dossier.filePath(QStringLiteral("offscreen.json")));
+    if (!config.open(QIODevice::WriteOnly) ||
+        config.write(QStringLiteral(R"({ "synchronousWindowSystemEvents": true, "windowFrameMargins": false,
   "screens": [ { "name": "KADRO", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })")
-                       .arg(qRound(800 * Echelle))
-                       .arg(qRound(600 * Echelle))
-                       .toUtf8()) < 0)
-    return 1;
-  config.close();
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+                         .arg(qRound(800 * Echelle))
+                         .arg(qRound(600 * Echelle))
+                         .toUtf8()) < 0)
+      return 1;
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+  }
   QApplication application(argc, argv);
   Initialiser_plateforme();
   TestDefilementEchelle test;
