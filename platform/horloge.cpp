@@ -184,4 +184,10 @@ void annuler(uint64_t alarme) {
 }
 
 double maintenant_exact() { return temps().jeu_ms(); }
+
+bool temps_reel() { return !fige && facteur_courant == 1.0; }
+
+double reel_maintenant() { return temps().reel_ms(); }
+
+double reel_pour(double t) { return temps().base_reel + (t - temps().base_jeu) / facteur_courant; }
 }  // namespace Horloge

@@ -39,4 +39,10 @@ uint64_t programmer(double echeance, std::function<void()> quand_venu);
 void annuler(uint64_t alarme);
 // Game milliseconds now, with their fraction.
 double maintenant_exact();
+// Whether game time is real time, running (no test hook holds or speeds it).
+bool temps_reel();
+// Real milliseconds now on the machine's monotonic clock (its own origin),
+// and when game time t comes on it, while the clock runs at real time.
+double reel_maintenant();
+double reel_pour(double t);
 }  // namespace Horloge

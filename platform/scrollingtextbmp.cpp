@@ -116,6 +116,11 @@ void TScrollingTextBmp::StartScroll() {
 }
 
 void TScrollingTextBmp::StopScroll() {
+  if (en_avance_) {
+    // It stops where the clock is, not where the steps held would take it.
+    rattraper();
+    redessiner_x11();
+  }
   actif_ = false;
   regler_minuteur();
 }
@@ -145,6 +150,17 @@ void TScrollingTextBmp::regler_minuteur() {
 
 void TScrollingTextBmp::suivre_horloge() {
   if (!actif_ || TimeDelay <= 0) return;
+  if (a_l_avance() && (x11_a_jour_ || suivre_x11()) && a_l_avance()) {
+    if (!en_avance_) {
+      // The server holds nothing yet: it stands where the area was drawn last.
+      file_ = {decalage_, au_depart_};
+      pas_envoyes_ = pas_dus_;
+      en_avance_ = true;
+    }
+    rattraper();
+    remplir();
+    return;
+  }
   const int64_t dus = (Horloge::maintenant() - origine_) / TimeDelay;
   const int64_t retard = dus - pas_dus_;
   pas_dus_ = std::max(dus, pas_dus_);
@@ -161,29 +177,29 @@ int TScrollingTextBmp::Decalage() const {
 
 void TScrollingTextBmp::Pas() { Avancer(1); }
 
-void TScrollingTextBmp::Avancer(int64_t pas) {
-  if (pas <= 0 || ScrollStep <= 0) return;
+TScrollingTextBmp::Position TScrollingTextBmp::avance(Position p, int64_t pas) const {
+  if (pas <= 0 || ScrollStep <= 0) return p;
   // The same places as that many single steps: down to the restart, then
   // whole rolls are skipped, then the rest of the last roll.
-  const int64_t d = Decalage();
+  const int64_t d = decalage_de(p);
   const int64_t h = Hauteur_bloc();
   const int64_t avant_retour = (d + h + ScrollStep - 1) / ScrollStep;  // steps until the restart
-  if (pas < avant_retour) {
-    decalage_ = static_cast<int>(d - pas * ScrollStep);
-    au_depart_ = false;
-  } else {
-    // Once the last item has left the top the roll begins again.
-    pas -= avant_retour;
-    decalage_ = height();
-    au_depart_ = true;
-    const int64_t tour = (height() + h + ScrollStep - 1) / ScrollStep;  // steps of a whole roll
-    pas = tour > 0 ? pas % tour : 0;
-    if (pas > 0) {
-      decalage_ = static_cast<int>(height() - pas * ScrollStep);
-      au_depart_ = false;
-    }
-  }
-  marquer(static_cast<int>(d), Decalage());
+  if (pas < avant_retour) return {static_cast<int>(d - pas * ScrollStep), false};
+  // Once the last item has left the top the roll begins again.
+  pas -= avant_retour;
+  const int64_t tour = (height() + h + ScrollStep - 1) / ScrollStep;  // steps of a whole roll
+  pas = tour > 0 ? pas % tour : 0;
+  if (pas > 0) return {static_cast<int>(height() - pas * ScrollStep), false};
+  return {height(), true};
+}
+
+void TScrollingTextBmp::Avancer(int64_t pas) {
+  if (pas <= 0 || ScrollStep <= 0) return;
+  const int d = Decalage();
+  const Position p = avance({decalage_, au_depart_}, pas);
+  decalage_ = p.decalage;
+  au_depart_ = p.au_depart;
+  marquer(d, Decalage());
 }
 
 namespace {
@@ -201,8 +217,14 @@ int place_ecran(int v, qreal echelle, qreal o) {
 void TScrollingTextBmp::marquer(int avant, int apres) {
   if (avant == apres || bloc_.isNull()) return;
   if (x11_a_jour_ || suivre_x11()) {
-    // The server draws the bands from its copy of the block.
-    x11_->Executer(Defilement::Pas(bandes_, tailles_x11(), rang_x11(avant), rang_x11(apres)), bloc_);
+    // The server draws the bands from its copy of the block; after steps
+    // held there, it stands elsewhere: the area is drawn whole.
+    if (en_avance_) {
+      en_avance_ = false;
+      x11_->Executer(Defilement::Tout(tailles_x11(), rang_x11(apres)), bloc_);
+    } else {
+      x11_->Executer(Defilement::Pas(bandes_, tailles_x11(), rang_x11(avant), rang_x11(apres)), bloc_);
+    }
     return;
   }
   const qreal k = devicePixelRatioF();
@@ -271,12 +293,14 @@ bool TScrollingTextBmp::suivre_x11() {
   if (autre_facteur) rendre_bloc();
   if (!isVisible() || !en_vue_ || bloc_.isNull() || !fenetre->internalWinId()) {
     x11_->Cacher();
+    en_avance_ = false;
     if (autre_facteur) update();
     return false;
   }
   if (!x11_->Montrer(static_cast<uint32_t>(fenetre->internalWinId()), place_x11())) {
     // Pixels of another kind: Qt draws it.
     x11_.reset();
+    en_avance_ = false;
     update();
     return false;
   }
@@ -302,7 +326,58 @@ Defilement::Tailles TScrollingTextBmp::tailles_x11() const {
 
 void TScrollingTextBmp::redessiner_x11() {
   if (!x11_ || !x11_->Montree() || bloc_.isNull()) return;
+  // The steps held are dropped: drawn where the clock is now, and the next
+  // ones handed over at once.
+  const bool relancer = en_avance_;
+  if (en_avance_) rattraper();
+  en_avance_ = false;
   x11_->Executer(Defilement::Tout(tailles_x11(), rang_x11(Decalage())), bloc_);
+  if (relancer && minuteur_.isActive()) minuteur_.start(0);
+}
+
+void TScrollingTextBmp::Attendre_x11() {
+  if (x11_) x11_->Attendre_serveur();
+}
+
+bool TScrollingTextBmp::a_l_avance() const {
+  return actif_ && en_vue_ && TimeDelay > 0 && ScrollStep > 0 && !bloc_.isNull() && x11_ && x11_->Montree() &&
+         x11_->A_l_heure() && Horloge::temps_reel();
+}
+
+void TScrollingTextBmp::rattraper() {
+  if (!actif_ || TimeDelay <= 0) return;
+  const int64_t dus = (Horloge::maintenant() - origine_) / TimeDelay;
+  if (dus <= pas_dus_) return;
+  const Position p = avance({decalage_, au_depart_}, dus - pas_dus_);
+  decalage_ = p.decalage;
+  au_depart_ = p.au_depart;
+  pas_dus_ = dus;
+}
+
+void TScrollingTextBmp::remplir() {
+  const Defilement::Tailles tailles = tailles_x11();
+  if (pas_envoyes_ < pas_dus_) {
+    // Woken late: the server drew all it held and stands at file_; it goes
+    // at once to where the clock is.
+    x11_->Executer(Defilement::Pas(bandes_, tailles, rang_x11(decalage_de(file_)), rang_x11(Decalage())), bloc_);
+    file_ = {decalage_, au_depart_};
+    pas_envoyes_ = pas_dus_;
+  }
+  const int64_t jusqua = pas_dus_ + Pas_d_avance;
+  for (int64_t n = pas_envoyes_ + 1; n <= jusqua; ++n) {
+    const int avant = decalage_de(file_);
+    file_ = avance(file_, 1);
+    x11_->Programmer(Defilement::Pas(bandes_, tailles, rang_x11(avant), rang_x11(decalage_de(file_))), bloc_,
+                     Horloge::reel_pour(static_cast<double>(origine_ + n * TimeDelay)));
+  }
+  if (jusqua > pas_envoyes_) {
+    x11_->Envoyer_programmes();
+    pas_envoyes_ = jusqua;
+  }
+  // Woken again while a few steps are still held.
+  const double reveil =
+      static_cast<double>(origine_ + (pas_envoyes_ - Pas_de_reserve) * TimeDelay) - Horloge::maintenant_exact();
+  minuteur_.start(std::max(1, static_cast<int>(std::ceil(reveil))));
 }
 
 void TScrollingTextBmp::showEvent(QShowEvent* e) {

@@ -13,7 +13,10 @@
 // of its own there, whose rows the server moves itself at every factor.
 // Once started, its place is a function of the game clock: a step is due every
 // TimeDelay ms. While nobody can see it (En_vue(false)) it takes no timer
-// event at all; back in view it stands at once where the clock says.
+// event at all; back in view it stands at once where the clock says. On an
+// X server, with the clock at real time, the steps of the next tenth of a
+// second are handed to the server ahead, each held there until its time:
+// the area wakes up some twelve times a second, not at every step.
 
 #include "platform/plan_defilement.h"
 
@@ -61,6 +64,11 @@ public:
   const std::vector<Bande>& Bandes() const { return bandes_; }
   // Whether the area is drawn now by a window of its own on the X server.
   bool Sur_x11() const;
+  // Returns once the X server has drawn all that was sent for the area, the
+  // steps held included (tests read its pixels then).
+  void Attendre_x11();
+  // The block as drawn, in the screen's pixels.
+  const QImage& Bloc() const { return bloc_; }
 
 signals:
   void souris_bouge();  // the pointer moved over the rolling area
@@ -74,12 +82,25 @@ protected:
   void resizeEvent(QResizeEvent*) override;
 
 private:
+  // Where the block stands: its top's offset, or waiting at the start.
+  struct Position {
+    int decalage;
+    bool au_depart;
+  };
+  Position avance(Position p, int64_t pas) const;  // that many steps on
+  int decalage_de(Position p) const { return p.au_depart ? height() : p.decalage; }
   void rendre_bloc();
   void trouver_bandes();
   // Moves or repaints the bands between the block's two places.
   void marquer(int avant, int apres);
   void peindre_mis_a_l_echelle(QPainter& p, const QRect& zone);
   void suivre_horloge();  // the steps the clock says are due
+  // Steps handed to the X server ahead of their time: whether they can be,
+  // the area's place brought to the clock without drawing, and the steps of
+  // the time ahead handed over.
+  bool a_l_avance() const;
+  void rattraper();
+  void remplir();
   void regler_minuteur();
   // Places, shows or hides the area's X window as the area is placed, shown
   // and seen; true while it shows.
@@ -107,4 +128,11 @@ private:
   // draws at once. Any show, hide, move, resize or repaint of the area, and
   // a new block, clear it; only a shown window sets it.
   bool x11_a_jour_ = false;
+  // Steps the server holds: it will stand at file_, step pas_envoyes_ of
+  // the clock, once it has drawn them.
+  bool en_avance_ = false;
+  Position file_{0, true};
+  int64_t pas_envoyes_ = 0;
+  static constexpr int Pas_d_avance = 12;   // handed ahead at each wake-up
+  static constexpr int Pas_de_reserve = 4;  // left when it wakes up again
 };

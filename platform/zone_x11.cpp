@@ -1,20 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/zone_x11.h"
 
+#include "platform/horloge.h"
+
 #include <QGuiApplication>
 #include <QImage>
+#include <QSocketNotifier>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <xcb/sync.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 namespace {
-// A request whose error, if any, is dropped: the window may already be gone
-// with its parent, which Qt can make anew.
-void sans_erreur(xcb_connection_t* c, xcb_void_cookie_t cookie) { xcb_discard_reply(c, cookie.sequence); }
-
 // Whether a window's visual keeps pixels as 32-bit words 0x??RRGGBB, in
 // the byte order of this machine's pictures.
 bool pixels_comme_les_images(xcb_connection_t* c, uint32_t fenetre, uint8_t* profondeur) {
@@ -49,21 +52,100 @@ bool pixels_comme_les_images(xcb_connection_t* c, uint32_t fenetre, uint8_t* pro
 std::unique_ptr<Zone_x11> Zone_x11::Ouvrir() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   if (!x11 || !x11->connection()) return nullptr;
-  return std::unique_ptr<Zone_x11>(new Zone_x11(x11->connection()));
+  // Qt's display, as Qt opened it: the programs name no other.
+  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(c)) {
+    xcb_disconnect(c);
+    return nullptr;
+  }
+  return std::unique_ptr<Zone_x11>(new Zone_x11(c, x11->connection()));
 }
 
-Zone_x11::Zone_x11(xcb_connection_t* c) : c_(c) {
+Zone_x11::Zone_x11(xcb_connection_t* c, xcb_connection_t* qt) : c_(c), qt_(qt) {
   octets_max_ = xcb_get_maximum_request_length(c_) * 4;
-  QCoreApplication::instance()->installNativeEventFilter(this);
+  lecteur_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(c_), QSocketNotifier::Read);
+  QObject::connect(lecteur_.get(), &QSocketNotifier::activated, lecteur_.get(), [this] { lire_evenements(); });
+  preparer_heure();
 }
 
 Zone_x11::~Zone_x11() {
-  if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
-  // The connection goes with the application: the server then frees all.
-  if (qGuiApp) {
-    detruire();
-    xcb_flush(c_);
+  lecteur_.reset();
+  Abandonner();
+  // Closing the connection frees all the server holds for it.
+  xcb_disconnect(c_);
+}
+
+void Zone_x11::preparer_heure() {
+  const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c_, &xcb_sync_id);
+  if (!extension || !extension->present) return;
+  std::free(xcb_sync_initialize_reply(c_, xcb_sync_initialize(c_, 3, 1), nullptr));
+  uint32_t horloge = 0;
+  if (auto* liste = xcb_sync_list_system_counters_reply(c_, xcb_sync_list_system_counters(c_), nullptr)) {
+    // Read by hand: each entry is a counter, its resolution, its name's
+    // length and the name, padded to 4 bytes (xcb's own iterator gets the
+    // padding wrong).
+    const auto* p = reinterpret_cast<const uint8_t*>(liste + 1);
+    const uint8_t* fin = p + size_t(liste->length) * 4;
+    for (uint32_t n = 0; n < liste->counters_len && p + 14 <= fin; ++n) {
+      uint32_t compteur;
+      uint16_t longueur;
+      std::memcpy(&compteur, p, 4);
+      std::memcpy(&longueur, p + 12, 2);
+      if (p + 14 + longueur > fin) break;
+      if (std::string_view(reinterpret_cast<const char*>(p + 14), longueur) == "SERVERTIME") horloge = compteur;
+      p += (14 + longueur + 3) & ~size_t(3);
+    }
+    std::free(liste);
   }
+  if (!horloge) return;
+  liberation_ = xcb_generate_id(c_);
+  if (xcb_generic_error_t* e = xcb_request_check(c_, xcb_sync_create_counter_checked(c_, liberation_, {0, 0}))) {
+    std::free(e);
+    liberation_ = 0;
+    return;
+  }
+  // How far the server's clock (milliseconds) is ahead of ours.
+  const double avant = Horloge::reel_maintenant();
+  auto* r = xcb_sync_query_counter_reply(c_, xcb_sync_query_counter(c_, horloge), nullptr);
+  const double apres = Horloge::reel_maintenant();
+  if (!r) return;
+  const int64_t serveur = int64_t(uint64_t(uint32_t(r->counter_value.hi)) << 32 | r->counter_value.lo);
+  std::free(r);
+  avance_serveur_ = double(serveur) - (avant + apres) / 2;
+  temps_serveur_ = horloge;
+}
+
+void Zone_x11::lire_evenements() {
+  if (xcb_connection_has_error(c_)) {
+    // The server is gone: nothing more comes.
+    if (lecteur_) lecteur_->setEnabled(false);
+    return;
+  }
+  bool redessiner = false;
+  while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+    // Errors (a window gone with its parent, which Qt can make anew) are
+    // dropped; an exposure of the window asks for it whole, once for a series.
+    if ((e->response_type & 0x7f) == XCB_EXPOSE) {
+      auto* exposition = reinterpret_cast<xcb_expose_event_t*>(e);
+      if (exposition->window == fenetre_ && exposition->count == 0) redessiner = true;
+    }
+    std::free(e);
+  }
+  if (redessiner && montree_ && A_redessiner) A_redessiner();
+}
+
+void Zone_x11::Abandonner() {
+  if (!en_attente_) return;
+  en_attente_ = false;
+  // Raised by Qt's connection: this one is held back with the steps.
+  ++liberes_;
+  xcb_sync_set_counter(qt_, liberation_, {int32_t(liberes_ >> 32), uint32_t(liberes_)});
+  xcb_flush(qt_);
+}
+
+void Zone_x11::Attendre_serveur() {
+  std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+  lire_evenements();
 }
 
 void Zone_x11::liberer_bloc() {
@@ -88,24 +170,29 @@ void Zone_x11::envoyer_bloc(const QImage& bloc) {
 }
 
 void Zone_x11::detruire() {
+  Abandonner();
   liberer_bloc();
   if (gc_) xcb_free_gc(c_, gc_);
-  if (fenetre_) sans_erreur(c_, xcb_destroy_window_checked(c_, fenetre_));
+  if (fenetre_) xcb_destroy_window(c_, fenetre_);
   gc_ = fenetre_ = parent_ = 0;
   montree_ = false;
 }
 
 bool Zone_x11::creer(uint32_t parent) {
   detruire();
+  // The parent is Qt's: made by now on the server, before this connection
+  // names it.
+  xcb_flush(qt_);
+  std::free(xcb_get_input_focus_reply(qt_, xcb_get_input_focus(qt_), nullptr));
   if (!pixels_comme_les_images(c_, parent, &profondeur_)) return false;
   fenetre_ = xcb_generate_id(c_);
   // No background: shown, it keeps what was there until drawn, never a
   // flash of another colour. Its content stays put when it grows.
   const uint32_t valeurs[] = {XCB_BACK_PIXMAP_NONE, XCB_GRAVITY_NORTH_WEST, XCB_EVENT_MASK_EXPOSURE};
-  sans_erreur(c_, xcb_create_window_checked(c_, XCB_COPY_FROM_PARENT, fenetre_, parent, place_.x(), place_.y(),
-                                            std::max(1, place_.width()), std::max(1, place_.height()), 0,
-                                            XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
-                                            XCB_CW_BACK_PIXMAP | XCB_CW_BIT_GRAVITY | XCB_CW_EVENT_MASK, valeurs));
+  xcb_create_window(c_, XCB_COPY_FROM_PARENT, fenetre_, parent, int16_t(place_.x()), int16_t(place_.y()),
+                    uint16_t(std::max(1, place_.width())), uint16_t(std::max(1, place_.height())), 0,
+                    XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                    XCB_CW_BACK_PIXMAP | XCB_CW_BIT_GRAVITY | XCB_CW_EVENT_MASK, valeurs);
   gc_ = xcb_generate_id(c_);
   // Black is 0 on a true-colour visual; copies come from the block's
   // picture, never from the window: none raises an event.
@@ -122,6 +209,8 @@ bool Zone_x11::Montrer(uint32_t parent, const QRect& place) {
     if (!creer(parent)) return false;
     neuve_ = true;
   } else if (place != place_) {
+    // The steps held were for the old place.
+    Abandonner();
     place_ = place;
     const uint32_t valeurs[] = {uint32_t(place.x()), uint32_t(place.y()), uint32_t(std::max(1, place.width())),
                                 uint32_t(std::max(1, place.height()))};
@@ -135,21 +224,23 @@ bool Zone_x11::Montrer(uint32_t parent, const QRect& place) {
     montree_ = true;
     neuve_ = true;
   }
+  if (neuve_) xcb_flush(c_);
   return true;
 }
 
 void Zone_x11::Cacher() {
   if (!montree_) return;
+  Abandonner();
   xcb_unmap_window(c_, fenetre_);
   // Under another screen nobody sees it: the server keeps no copy of the
   // block meanwhile.
   liberer_bloc();
-  xcb_flush(c_);
   montree_ = false;
+  // Gone before Qt draws what shows in its place.
+  Attendre_serveur();
 }
 
-void Zone_x11::Executer(const Defilement::Plan& plan, const QImage& bloc) {
-  if (!montree_ || plan.empty() || bloc.isNull()) return;
+void Zone_x11::envoyer(const Defilement::Plan& plan, const QImage& bloc) {
   if (!bloc_ || cle_bloc_ != bloc.cacheKey()) envoyer_bloc(bloc);
   using Defilement::Operation;
   for (const Operation& o : plan) {
@@ -162,21 +253,35 @@ void Zone_x11::Executer(const Defilement::Plan& plan, const QImage& bloc) {
       xcb_poly_fill_rectangle(c_, fenetre_, gc_, 1, &r);
     }
   }
+}
+
+void Zone_x11::Executer(const Defilement::Plan& plan, const QImage& bloc) {
+  Abandonner();
+  if (!montree_ || plan.empty() || bloc.isNull()) return;
+  envoyer(plan, bloc);
   xcb_flush(c_);
 }
 
-bool Zone_x11::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
-  if (!fenetre_ || type != "xcb_generic_event_t") return false;
-  auto* evenement = static_cast<xcb_generic_event_t*>(message);
-  switch (evenement->response_type & 0x7f) {
-    case XCB_EXPOSE: {
-      auto* e = reinterpret_cast<xcb_expose_event_t*>(evenement);
-      if (e->window != fenetre_) return false;
-      // The last of a series: drawn once for all of them.
-      if (e->count == 0 && montree_ && A_redessiner) A_redessiner();
-      return true;
-    }
-    default:
-      return false;
+void Zone_x11::Programmer(const Defilement::Plan& plan, const QImage& bloc, double reel_ms) {
+  if (!montree_ || plan.empty() || bloc.isNull()) return;
+  if (temps_serveur_) {
+    // Held until the server's clock reaches that time, or until our counter
+    // is raised past the steps held so far; no event either way.
+    const int64_t quand = int64_t(std::ceil(reel_ms + avance_serveur_));
+    const int64_t libere = liberes_ + 1;
+    const xcb_sync_int64_t jamais{INT32_MAX, UINT32_MAX};
+    const xcb_sync_waitcondition_t conditions[] = {
+        {{temps_serveur_, XCB_SYNC_VALUETYPE_ABSOLUTE, {int32_t(quand >> 32), uint32_t(quand)},
+          XCB_SYNC_TESTTYPE_POSITIVE_COMPARISON},
+         jamais},
+        {{liberation_, XCB_SYNC_VALUETYPE_ABSOLUTE, {int32_t(libere >> 32), uint32_t(libere)},
+          XCB_SYNC_TESTTYPE_POSITIVE_COMPARISON},
+         jamais},
+    };
+    xcb_sync_await(c_, 2, conditions);
+    en_attente_ = true;
   }
+  envoyer(plan, bloc);
 }
+
+void Zone_x11::Envoyer_programmes() { xcb_flush(c_); }

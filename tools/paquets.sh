@@ -7,11 +7,12 @@
 # release's compiler. The X utilities (xdpyinfo, xprop) are the launcher's,
 # to choose the factor on desktops larger than 800 x 600. Qt's private
 # headers draw the full-screen stage at a factor of its own; xcb draws the
-# rolling text straight on the X server.
+# rolling text straight on the X server, and its synchronisation extension
+# has the server keep the steps' time.
 KADRO_PAQUETS_JEU=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
-  libsdl2-dev libxcb1-dev
+  libsdl2-dev libxcb1-dev libxcb-sync-dev
   x11-utils
 )
 # What the tests add: X servers and tools to drive and photograph the real

@@ -12,6 +12,7 @@
 // through covering windows, screens in front and the area hidden.
 
 #include "platform/controles.h"
+#include "platform/horloge.h"
 #include "platform/plateforme.h"
 #include "platform/scrollingtextbmp.h"
 
@@ -27,6 +28,7 @@
 
 #include <xcb/xcb.h>
 
+#include <climits>
 #include <cstdlib>
 #include <memory>
 
@@ -107,6 +109,7 @@ QString ecart(Titre& t, const QRect& exclu = {}) {
   if (Sur_x11) {
     // What the server shows, the area's whole window.
     if (!t.texte->Sur_x11()) return QStringLiteral("the area has no window on the X server");
+    t.texte->Attendre_x11();
     const QRect zone = zone_ecran(t.texte);
     vu = capture_x11(t.fenetre.winId(), zone);
     attendu = plein.copy(0, 0, zone.width(), zone.height());
@@ -142,6 +145,23 @@ QString ecart_hors(Titre& t, const QWidget& dessus) {
   return ecart(t, exclu);
 }
 
+// The offset, between plus_haut and plus_bas, at which vu (what the X
+// server shows of the area) is what a full drawing of the block there gives:
+// between and after the steps the server holds, the area must show one whole
+// place of the block. INT_MIN when none fits.
+int place_vue(Titre& t, const QImage& vu, int plus_haut, int plus_bas) {
+  const QRect zone = zone_ecran(t.texte);
+  for (int d = plus_haut; d <= plus_bas; ++d) {
+    QImage attendu(zone.size(), QImage::Format_RGB32);
+    attendu.fill(Qt::black);
+    QPainter p(&attendu);
+    p.drawImage(0, d >= 0 ? qRound(d * Echelle) : -qRound(-d * Echelle), t.texte->Bloc());
+    p.end();
+    if (vu == attendu) return d;
+  }
+  return INT_MIN;
+}
+
 // The region of each repaint of the area.
 class Repeints : public QObject {
 public:
@@ -168,6 +188,7 @@ private slots:
   void repeintSeulementLesBandes();
   void fenetreDessus();
   void ecranDevant();
+  void pasTenusParLeServeur();
 };
 
 void TestDefilementEchelle::bandes() {
@@ -338,6 +359,85 @@ void TestDefilementEchelle::ecranDevant() {
   t.texte->Pas();
   QCoreApplication::processEvents();
   QCOMPARE(ecart(t), QString());
+}
+
+void TestDefilementEchelle::pasTenusParLeServeur() {
+  // Rolling on the real clock, the steps of the coming tenth of a second are
+  // handed to the server, which holds each one until its time. Whenever it
+  // has drawn all it holds, the area shows one whole place of the block,
+  // a little ahead of where the area was last brought to the clock, and
+  // further up each time; through a window over it, a screen in front,
+  // the clock stopped by a test hook, and the rolling stopped.
+  if (!Sur_x11) QSKIP("steps held by an X server");
+  Titre t;
+  QVERIFY(QTest::qWaitForWindowExposed(&t.fenetre));
+  t.preparer();
+  QCoreApplication::processEvents();
+  const int64_t debut = Horloge::maintenant();
+  t.texte->StartScroll();
+  const QRect zone = zone_ecran(t.texte);
+  // The place the clock gives at game time ms: a step every 10 ms since the
+  // start, counted from no later than it.
+  auto selon_horloge = [&](int64_t ms) { return t.texte->height() - static_cast<int>((ms - debut) / 10); };
+  auto suivre = [&](int precedente) {
+    QTest::qWait(150);
+    // While it rolls: never ahead of the clock (by a step for the rounding
+    // of the server's milliseconds), a little behind at most.
+    int d = INT_MIN;
+    for (int essai = 0; essai < 3 && d == INT_MIN; ++essai) {
+      const int64_t avant = Horloge::maintenant();
+      const QImage vu = capture_x11(t.fenetre.winId(), zone);
+      const int64_t apres = Horloge::maintenant();
+      d = place_vue(t, vu, selon_horloge(apres) - 1, selon_horloge(avant) + 15);
+    }
+    if (d == INT_MIN) return QStringLiteral("not at the clock's place, about %1").arg(selon_horloge(Horloge::maintenant()));
+    if (d >= precedente) return QStringLiteral("still at %1").arg(d);
+    // Once the server has drawn all it holds: ahead of the area's last
+    // place, by the steps it held at most.
+    t.texte->Attendre_x11();
+    const int fin = place_vue(t, capture_x11(t.fenetre.winId(), zone), t.texte->Decalage() - 20, t.texte->Decalage());
+    if (fin == INT_MIN) return QStringLiteral("no place of the block near %1").arg(t.texte->Decalage());
+    return QString();
+  };
+  int derniere = t.texte->height() + 1;
+  for (int i = 0; i < 4; ++i) {
+    const QString e = suivre(derniere);
+    QVERIFY2(e.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(i).arg(e)));
+    derniere = t.texte->Decalage();
+  }
+  // A window over the area and away: the part it uncovers is drawn again.
+  QWidget dessus;
+  dessus.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  dessus.setStyleSheet("background: #c03030;");
+  dessus.setGeometry(300, 150, 200, 120);
+  dessus.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&dessus));
+  QTest::qWait(100);
+  dessus.hide();
+  QTest::qWait(50);
+  QVERIFY2(suivre(derniere).isEmpty(), qPrintable(suivre(derniere)));
+  derniere = t.texte->Decalage();
+  // A screen in front, then gone.
+  t.texte->En_vue(false);
+  QVERIFY(!t.texte->Sur_x11());
+  QTest::qWait(100);
+  t.texte->En_vue(true);
+  QVERIFY(t.texte->Sur_x11());
+  const QString apres_ecran = suivre(derniere);
+  QVERIFY2(apres_ecran.isEmpty(), qPrintable(apres_ecran));
+  // Stopped: it stands where the area is, exactly.
+  t.texte->StopScroll();
+  QCOMPARE(ecart(t), QString());
+  // Started again, then the clock held by a test hook: the steps taken by
+  // hand draw from where the server stands.
+  t.texte->StartScroll();
+  QTest::qWait(120);
+  Horloge::figer();
+  t.texte->Avancer(5);
+  QCoreApplication::processEvents();
+  QCOMPARE(ecart(t), QString());
+  t.texte->StopScroll();
+  Horloge::liberer();
 }
 
 int main(int argc, char* argv[]) {
