@@ -70,8 +70,8 @@ Zone_x11::Zone_x11(xcb_connection_t* c, xcb_connection_t* qt) : c_(c), qt_(qt) {
 
 Zone_x11::~Zone_x11() {
   lecteur_.reset();
-  Abandonner();
-  // Closing the connection frees all the server holds for it.
+  // Closing the connection frees all the server holds for it, steps held
+  // included.
   xcb_disconnect(c_);
 }
 
@@ -104,25 +104,37 @@ void Zone_x11::preparer_heure() {
     liberation_ = 0;
     return;
   }
-  // How far the server's clock (milliseconds) is ahead of ours.
+  temps_serveur_ = horloge;
+  regler_heure();
+}
+
+void Zone_x11::regler_heure() {
+  // How far the server's clock (milliseconds) is ahead of ours; a server on
+  // another machine has a clock of its own, which may drift.
+  if (!temps_serveur_) return;
   const double avant = Horloge::reel_maintenant();
-  auto* r = xcb_sync_query_counter_reply(c_, xcb_sync_query_counter(c_, horloge), nullptr);
+  auto* r = xcb_sync_query_counter_reply(c_, xcb_sync_query_counter(c_, temps_serveur_), nullptr);
   const double apres = Horloge::reel_maintenant();
-  if (!r) return;
+  if (!r) {
+    temps_serveur_ = 0;
+    return;
+  }
   const int64_t serveur = int64_t(uint64_t(uint32_t(r->counter_value.hi)) << 32 | r->counter_value.lo);
   std::free(r);
   avance_serveur_ = double(serveur) - (avant + apres) / 2;
-  temps_serveur_ = horloge;
+  lire_evenements();
 }
 
-void Zone_x11::lire_evenements() {
+void Zone_x11::lire_evenements(bool du_serveur) {
   if (xcb_connection_has_error(c_)) {
     // The server is gone: nothing more comes.
     if (lecteur_) lecteur_->setEnabled(false);
     return;
   }
   bool redessiner = false;
-  while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+  // Events read while a request was being sent or a reply awaited wait in
+  // xcb's queue, where the socket's notifier does not see them.
+  while (xcb_generic_event_t* e = du_serveur ? xcb_poll_for_event(c_) : xcb_poll_for_queued_event(c_)) {
     // Errors (a window gone with its parent, which Qt can make anew) are
     // dropped; an exposure of the window asks for it whole, once for a series.
     if ((e->response_type & 0x7f) == XCB_EXPOSE) {
@@ -131,7 +143,10 @@ void Zone_x11::lire_evenements() {
     }
     std::free(e);
   }
-  if (redessiner && montree_ && A_redessiner) A_redessiner();
+  // From the loop, never from within a drawing.
+  if (redessiner && lecteur_)
+    QMetaObject::invokeMethod(
+        lecteur_.get(), [this] { if (montree_ && A_redessiner) A_redessiner(); }, Qt::QueuedConnection);
 }
 
 void Zone_x11::Abandonner() {
@@ -220,6 +235,8 @@ bool Zone_x11::Montrer(uint32_t parent, const QRect& place) {
     neuve_ = true;
   }
   if (!montree_) {
+    // Nothing is held while it is hidden: the clocks are compared again.
+    regler_heure();
     xcb_map_window(c_, fenetre_);
     montree_ = true;
     neuve_ = true;
@@ -260,6 +277,7 @@ void Zone_x11::Executer(const Defilement::Plan& plan, const QImage& bloc) {
   if (!montree_ || plan.empty() || bloc.isNull()) return;
   envoyer(plan, bloc);
   xcb_flush(c_);
+  lire_evenements(false);
 }
 
 void Zone_x11::Programmer(const Defilement::Plan& plan, const QImage& bloc, double reel_ms) {
@@ -284,4 +302,7 @@ void Zone_x11::Programmer(const Defilement::Plan& plan, const QImage& bloc, doub
   envoyer(plan, bloc);
 }
 
-void Zone_x11::Envoyer_programmes() { xcb_flush(c_); }
+void Zone_x11::Envoyer_programmes() {
+  xcb_flush(c_);
+  lire_evenements(false);
+}

@@ -74,7 +74,8 @@ private:
   void envoyer_bloc(const QImage& bloc);
   void envoyer(const Defilement::Plan& plan, const QImage& bloc);
   void preparer_heure();
-  void lire_evenements();
+  void regler_heure();
+  void lire_evenements(bool du_serveur = true);
 
   xcb_connection_t* c_;    // the window's own connection
   xcb_connection_t* qt_;   // Qt's, never held back
