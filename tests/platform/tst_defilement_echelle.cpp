@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtGui/qguiapplication_platform.h>
 #include <QtMath>
 #include <QtTest>
@@ -366,8 +367,9 @@ void TestDefilementEchelle::pasTenusParLeServeur() {
   // handed to the server, which holds each one until its time. Whenever it
   // has drawn all it holds, the area shows one whole place of the block,
   // a little ahead of where the area was last brought to the clock, and
-  // further up each time; through a window over it, a screen in front,
-  // the clock stopped by a test hook, and the rolling stopped.
+  // further up each time; through a stall of the game, a window over it, a
+  // screen in front, the clock stopped by a test hook, and the rolling
+  // stopped.
   if (!Sur_x11) QSKIP("steps held by an X server");
   Titre t;
   QVERIFY(QTest::qWaitForWindowExposed(&t.fenetre));
@@ -405,6 +407,12 @@ void TestDefilementEchelle::pasTenusParLeServeur() {
     QVERIFY2(e.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(i).arg(e)));
     derniere = t.texte->Decalage();
   }
+  // The game stalls longer than the steps held last: the server stops at
+  // the last, then the area goes at once to where the clock is.
+  QThread::msleep(300);
+  const QString apres_arret = suivre(derniere);
+  QVERIFY2(apres_arret.isEmpty(), qPrintable(apres_arret));
+  derniere = t.texte->Decalage();
   // A window over the area and away: the part it uncovers is drawn again.
   QWidget dessus;
   dessus.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
