@@ -99,8 +99,7 @@ void TScrollingTextBmp::trouver_bandes() {
 
 void TScrollingTextBmp::Recommencer() {
   // The block's topmost item sits just below the bottom edge.
-  decalage_ = height();
-  au_depart_ = true;
+  place_ = {height(), true};
   if (suivre_x11())
     redessiner_x11();
   else
@@ -150,14 +149,7 @@ void TScrollingTextBmp::regler_minuteur() {
 
 void TScrollingTextBmp::suivre_horloge() {
   if (!actif_ || TimeDelay <= 0) return;
-  if (a_l_avance() && (x11_a_jour_ || suivre_x11()) && a_l_avance()) {
-    if (!en_avance_) {
-      // The server holds nothing yet: it stands where the area was drawn last.
-      file_ = {decalage_, au_depart_};
-      pas_envoyes_ = pas_dus_;
-      en_avance_ = true;
-    }
-    rattraper();
+  if ((x11_a_jour_ || suivre_x11()) && a_l_avance()) {
     remplir();
     return;
   }
@@ -172,7 +164,7 @@ void TScrollingTextBmp::suivre_horloge() {
 int TScrollingTextBmp::Decalage() const {
   // The panel may be handed over before the area has its size: a block still
   // waiting at the start keeps just below the bottom edge, whatever it is.
-  return au_depart_ ? height() : decalage_;
+  return decalage_de(place_);
 }
 
 void TScrollingTextBmp::Pas() { Avancer(1); }
@@ -196,9 +188,7 @@ TScrollingTextBmp::Position TScrollingTextBmp::avance(Position p, int64_t pas) c
 void TScrollingTextBmp::Avancer(int64_t pas) {
   if (pas <= 0 || ScrollStep <= 0) return;
   const int d = Decalage();
-  const Position p = avance({decalage_, au_depart_}, pas);
-  decalage_ = p.decalage;
-  au_depart_ = p.au_depart;
+  place_ = avance(place_, pas);
   marquer(d, Decalage());
 }
 
@@ -348,19 +338,24 @@ void TScrollingTextBmp::rattraper() {
   if (!actif_ || TimeDelay <= 0) return;
   const int64_t dus = (Horloge::maintenant() - origine_) / TimeDelay;
   if (dus <= pas_dus_) return;
-  const Position p = avance({decalage_, au_depart_}, dus - pas_dus_);
-  decalage_ = p.decalage;
-  au_depart_ = p.au_depart;
+  place_ = avance(place_, dus - pas_dus_);
   pas_dus_ = dus;
 }
 
 void TScrollingTextBmp::remplir() {
+  if (!en_avance_) {
+    // The server holds nothing yet: it stands where the area was drawn last.
+    file_ = place_;
+    pas_envoyes_ = pas_dus_;
+    en_avance_ = true;
+  }
+  rattraper();
   const Defilement::Tailles tailles = tailles_x11();
   if (pas_envoyes_ < pas_dus_) {
     // Woken late: the server drew all it held and stands at file_; it goes
     // at once to where the clock is.
     x11_->Executer(Defilement::Pas(bandes_, tailles, rang_x11(decalage_de(file_)), rang_x11(Decalage())), bloc_);
-    file_ = {decalage_, au_depart_};
+    file_ = place_;
     pas_envoyes_ = pas_dus_;
   }
   const int64_t jusqua = pas_dus_ + Pas_d_avance;

@@ -96,8 +96,8 @@ private:
   void peindre_mis_a_l_echelle(QPainter& p, const QRect& zone);
   void suivre_horloge();  // the steps the clock says are due
   // Steps handed to the X server ahead of their time: whether they can be,
-  // the area's place brought to the clock without drawing, and the steps of
-  // the time ahead handed over.
+  // the area's place brought to the clock without drawing, and the steps
+  // due by the time ahead handed over from where the server stands.
   bool a_l_avance() const;
   void rattraper();
   void remplir();
@@ -116,8 +116,7 @@ private:
   int hauteur_bloc_ = 0;
   std::vector<Bande> bandes_;
   int haut_premier_ = 0;    // topmost item's top within the panel
-  int decalage_ = 0;
-  bool au_depart_ = true;   // waiting below the bottom edge, not moved yet
+  Position place_{0, true};  // waiting below the bottom edge, not moved yet
   bool actif_ = false;
   bool en_vue_ = true;
   int64_t origine_ = 0;     // game time of the start

@@ -18,6 +18,9 @@
 #include <string_view>
 
 namespace {
+xcb_sync_int64_t en_int64(int64_t v) { return {int32_t(v >> 32), uint32_t(v)}; }
+int64_t de_int64(xcb_sync_int64_t v) { return int64_t(uint64_t(uint32_t(v.hi)) << 32 | v.lo); }
+
 // Whether a window's visual keeps pixels as 32-bit words 0x??RRGGBB, in
 // the byte order of this machine's pictures.
 bool pixels_comme_les_images(xcb_connection_t* c, uint32_t fenetre, uint8_t* profondeur) {
@@ -119,7 +122,7 @@ void Zone_x11::regler_heure() {
     temps_serveur_ = 0;
     return;
   }
-  const int64_t serveur = int64_t(uint64_t(uint32_t(r->counter_value.hi)) << 32 | r->counter_value.lo);
+  const int64_t serveur = de_int64(r->counter_value);
   std::free(r);
   avance_serveur_ = double(serveur) - (avant + apres) / 2;
   lire_evenements();
@@ -154,7 +157,7 @@ void Zone_x11::Abandonner() {
   en_attente_ = false;
   // Raised by Qt's connection: this one is held back with the steps.
   ++liberes_;
-  xcb_sync_set_counter(qt_, liberation_, {int32_t(liberes_ >> 32), uint32_t(liberes_)});
+  xcb_sync_set_counter(qt_, liberation_, en_int64(liberes_));
   xcb_flush(qt_);
 }
 
@@ -276,8 +279,7 @@ void Zone_x11::Executer(const Defilement::Plan& plan, const QImage& bloc) {
   Abandonner();
   if (!montree_ || plan.empty() || bloc.isNull()) return;
   envoyer(plan, bloc);
-  xcb_flush(c_);
-  lire_evenements(false);
+  Envoyer_programmes();
 }
 
 void Zone_x11::Programmer(const Defilement::Plan& plan, const QImage& bloc, double reel_ms) {
@@ -286,14 +288,10 @@ void Zone_x11::Programmer(const Defilement::Plan& plan, const QImage& bloc, doub
     // Held until the server's clock reaches that time, or until our counter
     // is raised past the steps held so far; no event either way.
     const int64_t quand = int64_t(std::ceil(reel_ms + avance_serveur_));
-    const int64_t libere = liberes_ + 1;
-    const xcb_sync_int64_t jamais{INT32_MAX, UINT32_MAX};
+    const xcb_sync_int64_t jamais = en_int64(INT64_MAX);
     const xcb_sync_waitcondition_t conditions[] = {
-        {{temps_serveur_, XCB_SYNC_VALUETYPE_ABSOLUTE, {int32_t(quand >> 32), uint32_t(quand)},
-          XCB_SYNC_TESTTYPE_POSITIVE_COMPARISON},
-         jamais},
-        {{liberation_, XCB_SYNC_VALUETYPE_ABSOLUTE, {int32_t(libere >> 32), uint32_t(libere)},
-          XCB_SYNC_TESTTYPE_POSITIVE_COMPARISON},
+        {{temps_serveur_, XCB_SYNC_VALUETYPE_ABSOLUTE, en_int64(quand), XCB_SYNC_TESTTYPE_POSITIVE_COMPARISON}, jamais},
+        {{liberation_, XCB_SYNC_VALUETYPE_ABSOLUTE, en_int64(liberes_ + 1), XCB_SYNC_TESTTYPE_POSITIVE_COMPARISON},
          jamais},
     };
     xcb_sync_await(c_, 2, conditions);

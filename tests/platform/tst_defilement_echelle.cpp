@@ -163,6 +163,16 @@ int place_vue(Titre& t, const QImage& vu, int plus_haut, int plus_bas) {
   return INT_MIN;
 }
 
+// A window of the desktop, red, over part of the title's area.
+struct Fenetre_dessus : QWidget {
+  Fenetre_dessus() {
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setStyleSheet("background: #c03030;");
+    setGeometry(300, 150, 200, 120);
+    show();
+  }
+};
+
 // The region of each repaint of the area.
 class Repeints : public QObject {
 public:
@@ -302,11 +312,7 @@ void TestDefilementEchelle::fenetreDessus() {
   t.preparer();
   t.texte->Avancer(200);
   QCoreApplication::processEvents();
-  QWidget dessus;
-  dessus.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-  dessus.setStyleSheet("background: #c03030;");
-  dessus.setGeometry(300, 150, 200, 120);
-  dessus.show();
+  Fenetre_dessus dessus;
   QVERIFY(QTest::qWaitForWindowExposed(&dessus));
   for (int i = 0; i < 40; ++i) {
     t.texte->Pas();
@@ -381,8 +387,12 @@ void TestDefilementEchelle::pasTenusParLeServeur() {
   // The place the clock gives at game time ms: a step every 10 ms since the
   // start, counted from no later than it.
   auto selon_horloge = [&](int64_t ms) { return t.texte->height() - static_cast<int>((ms - debut) / 10); };
-  auto suivre = [&](int precedente) {
+  // After the loop ran a while: further up than the area's place at the
+  // last check, which is then the area's place now.
+  int derniere = t.texte->height() + 1;
+  auto suivre = [&]() -> QString {
     QTest::qWait(150);
+    const int precedente = derniere;
     // While it rolls: never ahead of the clock (by a step for the rounding
     // of the server's milliseconds), a little behind at most.
     int d = INT_MIN;
@@ -399,40 +409,29 @@ void TestDefilementEchelle::pasTenusParLeServeur() {
     t.texte->Attendre_x11();
     const int fin = place_vue(t, capture_x11(t.fenetre.winId(), zone), t.texte->Decalage() - 20, t.texte->Decalage());
     if (fin == INT_MIN) return QStringLiteral("no place of the block near %1").arg(t.texte->Decalage());
+    derniere = t.texte->Decalage();
     return QString();
   };
-  int derniere = t.texte->height() + 1;
-  for (int i = 0; i < 4; ++i) {
-    const QString e = suivre(derniere);
-    QVERIFY2(e.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(i).arg(e)));
-    derniere = t.texte->Decalage();
-  }
+  QString e;
+  for (int i = 0; i < 4; ++i) QVERIFY2((e = suivre()).isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(i).arg(e)));
   // The game stalls longer than the steps held last: the server stops at
   // the last, then the area goes at once to where the clock is.
   QThread::msleep(300);
-  const QString apres_arret = suivre(derniere);
-  QVERIFY2(apres_arret.isEmpty(), qPrintable(apres_arret));
-  derniere = t.texte->Decalage();
+  QVERIFY2((e = suivre()).isEmpty(), qPrintable(e));
   // A window over the area and away: the part it uncovers is drawn again.
-  QWidget dessus;
-  dessus.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-  dessus.setStyleSheet("background: #c03030;");
-  dessus.setGeometry(300, 150, 200, 120);
-  dessus.show();
+  Fenetre_dessus dessus;
   QVERIFY(QTest::qWaitForWindowExposed(&dessus));
   QTest::qWait(100);
   dessus.hide();
   QTest::qWait(50);
-  QVERIFY2(suivre(derniere).isEmpty(), qPrintable(suivre(derniere)));
-  derniere = t.texte->Decalage();
+  QVERIFY2((e = suivre()).isEmpty(), qPrintable(e));
   // A screen in front, then gone.
   t.texte->En_vue(false);
   QVERIFY(!t.texte->Sur_x11());
   QTest::qWait(100);
   t.texte->En_vue(true);
   QVERIFY(t.texte->Sur_x11());
-  const QString apres_ecran = suivre(derniere);
-  QVERIFY2(apres_ecran.isEmpty(), qPrintable(apres_ecran));
+  QVERIFY2((e = suivre()).isEmpty(), qPrintable(e));
   // Stopped: it stands where the area is, exactly.
   t.texte->StopScroll();
   QCOMPARE(ecart(t), QString());
