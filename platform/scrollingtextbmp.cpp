@@ -115,11 +115,8 @@ void TScrollingTextBmp::StartScroll() {
 }
 
 void TScrollingTextBmp::StopScroll() {
-  if (en_avance_) {
-    // It stops where the clock is, not where the steps held would take it.
-    rattraper();
-    redessiner_x11();
-  }
+  // It stops where the clock is, not where the steps held would take it.
+  if (en_avance_) redessiner_x11();
   actif_ = false;
   regler_minuteur();
 }
@@ -153,10 +150,9 @@ void TScrollingTextBmp::suivre_horloge() {
     remplir();
     return;
   }
-  const int64_t dus = (Horloge::maintenant() - origine_) / TimeDelay;
-  const int64_t retard = dus - pas_dus_;
-  pas_dus_ = std::max(dus, pas_dus_);
-  Avancer(retard);
+  const int avant = Decalage();
+  rattraper();
+  marquer(avant, Decalage());
   if (minuteur_.isActive() && minuteur_.interval() != Horloge::reel(TimeDelay))
     minuteur_.setInterval(Horloge::reel(TimeDelay));
 }
