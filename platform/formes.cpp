@@ -3,6 +3,7 @@
 
 #include "platform/scene.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -189,6 +190,23 @@ bool Forme::event(QEvent* e) {
       break;
   }
   return fait;
+}
+
+bool Forme::focusNextPrevChild(bool next) {
+  if (!plein_ecran_) return QWidget::focusNextPrevChild(next);
+  QWidget* depart = QApplication::focusWidget();
+  if (!depart || (depart != this && !isAncestorOf(depart))) depart = this;
+  for (QWidget* w = depart;;) {
+    w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+    if (w == depart) break;
+    if ((w == this || isAncestorOf(w)) && w->isVisible() && w->isEnabled() &&
+        (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+      w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      break;
+    }
+  }
+  // Taken even where nothing else of the screen takes the keyboard.
+  return true;
 }
 
 void Forme::mouseMoveEvent(QMouseEvent* e) {

@@ -57,6 +57,9 @@ signals:
 protected:
   void mouseMoveEvent(QMouseEvent* e) override;
   bool event(QEvent* e) override;
+  // Tab and Shift+Tab move among the controls of this screen alone: the
+  // screens it covers keep theirs.
+  bool focusNextPrevChild(bool next) override;
 
 private:
   void au_premier_plan();

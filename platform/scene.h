@@ -62,6 +62,10 @@ protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
+  // Tab moves among the controls of the screen in front (see Forme); what
+  // reaches the stage itself moves nothing, so that no screen behind it
+  // takes the keyboard.
+  bool focusNextPrevChild(bool) override { return true; }
 
 private:
   Scene();

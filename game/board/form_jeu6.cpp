@@ -417,6 +417,11 @@ void TForm_jeu6::keyPressEvent(QKeyEvent* e) {
   // is no correction, and a try holding anything but A to Z is refused.
   // Delete, like the arrows and the function keys, types nothing.
   const QString texte = e->key() == Qt::Key_Delete ? QString() : e->text();
+  // Shift+Tab, typing nothing, stays here too: the board keeps the keyboard.
+  if (texte.isEmpty() && e->key() == Qt::Key_Backtab) {
+    e->accept();
+    return;
+  }
   if (texte.isEmpty()) {
     Forme::keyPressEvent(e);
     return;

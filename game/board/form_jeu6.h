@@ -116,6 +116,8 @@ protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  // Tab and Shift+Tab are keys of the try like any other.
+  bool focusNextPrevChild(bool) override { return false; }
   void inputMethodEvent(QInputMethodEvent* e) override;
 
 private slots:

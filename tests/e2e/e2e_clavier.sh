@@ -69,6 +69,7 @@ pas_trouve() { ! trouve; }
 grille_ouverte() {
   capturer plateau && couleur_est plateau 184 76 004080 2>/dev/null && rangee_ouverte plateau 1
 }
+rangee_suivante() { capturer plateau && rangee_ouverte plateau "$1" && saisie_vide plateau; }
 suivant() { cliquer 412 292; attendre_que 5 grille_ouverte; }
 au_plateau() {
   attendre_titre || return 1
@@ -90,6 +91,14 @@ etape "French is the active group" groupe_actif 1
 etape "a match of MAISON alone" partie
 etape "the board comes up" au_plateau
 etape "MAISON struck on AZERTY keys, Delete after its I" frapper "${AZERTY[@]:0:3}" 119 "${AZERTY[@]:3}"
+etape "the word is found" attendre_que 10 trouve
+etape "OK, the next word" suivant
+# Tab (key 23) is a key of the try: typed, it refuses it, and the keyboard
+# stays with the board; Shift+Tab types nothing. Neither hands the keys to
+# the setup screen behind the board.
+etape "MA, Tab, ISO struck" frapper "${AZERTY[@]:0:2}" 23 "${AZERTY[@]:2:3}"
+etape "the try is taken and refused: row 2 opens" attendre_que 10 rangee_suivante 2
+etape "MA, Shift+Tab, ISON struck" frapper "${AZERTY[@]:0:2}" 50+23 "${AZERTY[@]:2}"
 etape "the word is found" attendre_que 10 trouve
 etape "OK, the next word" suivant
 etape "Quitter on the board" cliquer 48 527
@@ -115,7 +124,6 @@ etape "MAISÔN struck with the dead circumflex" frapper "${AZERTY[@]:0:4}" 34 32
 # Six letters taken and refused: the row is used up and the next one opens
 # with nothing typed in it (a key that gave two characters would have left
 # one there), and no answer shows.
-rangee_suivante() { capturer plateau && rangee_ouverte plateau "$1" && saisie_vide plateau; }
 etape "the try is taken and refused: row 2 opens" attendre_que 10 rangee_suivante 2
 etape "the word is not found" pas_trouve
 # AltGr (key 108) with o gives œ on the French layout: a letter of its own,

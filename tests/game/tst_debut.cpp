@@ -269,6 +269,64 @@ private slots:
     QCOMPARE(ordre_tab(f), QString("MaskEdit2,MaskEdit1,CheckBox1"));
   }
 
+  // On the setup screen Tab walks its fields with real keys; once the board
+  // covers it, Tab and Shift+Tab stay with the board: Tab is a key of the
+  // try like Backspace (typed, so the try is refused), Shift+Tab types
+  // nothing, and no field of the covered screen takes the keyboard.
+  void tabulationGardeeParLePlateau_data() {
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("modificateurs");
+    QTest::addColumn<QString>("texte");  // as X11 gives it
+    QTest::addColumn<int>("ligne");      // the row open after MA, the key, ISON
+    QTest::addColumn<int>("score");
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << "\t" << 2 << 0;
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "" << 1 << 1;
+  }
+  void tabulationGardeeParLePlateau() {
+    QFETCH(int, touche);
+    QFETCH(int, modificateurs);
+    QFETCH(QString, texte);
+    QFETCH(int, ligne);
+    QFETCH(int, score);
+    Ecran e;
+    Banc banc;
+    Form_jeu6 = banc.jeu.get();
+    auto& f = *e.debut;
+    f.Montrer();
+    QVERIFY(QTest::qWaitForWindowActive(f.window()));
+    f.MaskEdit1->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.MaskEdit2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), f.MaskEdit1);
+    const QString nom = f.MaskEdit1->text();
+
+    banc.jeu->Montrer();
+    QVERIFY(f.Couverte());
+    QCOMPARE(QApplication::focusWidget(), banc.jeu.get());
+    QSignalSpy evalues(banc.jeu.get(), &TForm_jeu6::essai_evalue);
+    // Each key goes where a player's would: to the widget with the keyboard.
+    auto frapper = [](int k, int m, const QString& t) {
+      QKeyEvent appui(QEvent::KeyPress, k, Qt::KeyboardModifiers(m), t);
+      QApplication::sendEvent(QApplication::focusWidget(), &appui);
+    };
+    auto lettres = [&](const QString& mot) {
+      for (QChar c : mot) frapper(Qt::Key_A + (c.unicode() - 'A'), Qt::NoModifier, c);
+    };
+    lettres(QStringLiteral("MA"));
+    frapper(touche, modificateurs, texte);
+    QCOMPARE(QApplication::focusWidget(), banc.jeu.get());
+    lettres(QStringLiteral("ISON"));
+    QTRY_COMPARE_WITH_TIMEOUT(evalues.size(), 1, 20000);
+    QCOMPARE(banc.jeu->Etat().Ligne_courante, ligne);
+    QCOMPARE(banc.jeu->Etat().Score_joueur1, score);
+    QCOMPARE(QApplication::focusWidget(), banc.jeu.get());
+    QCOMPARE(f.MaskEdit1->text(), nom);
+    QCOMPARE(f.MaskEdit2->text(), QString("NOM #2"));
+    banc.jeu->Arreter_partie();
+    banc.jeu->hide();
+  }
+
   void legendesSousLesIcones() {
     Ecran e;
     auto& f = *e.debut;
