@@ -6,8 +6,10 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+  if (!Facteur_utilisable()) return 2;
   Preparer_plateforme();
   QApplication application(argc, argv);
+  if (!Affichage_utilisable()) return 1;
   // Message boxes carry the program's own title; the window keeps its own
   // caption, with nothing added.
   QApplication::setApplicationName(QStringLiteral("Editeur"));

@@ -8,8 +8,10 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+  if (!Facteur_utilisable()) return 2;
   Preparer_plateforme();
   QApplication application(argc, argv);
+  if (!Affichage_utilisable()) return 1;
   Initialiser_plateforme();
   return Demarrer_kadro(application);
 }

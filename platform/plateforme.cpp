@@ -6,8 +6,12 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QStyleHints>
 #include <QTimer>
+
+#include <cmath>
+#include <cstdio>
 
 void Charger_ressources();
 
@@ -57,6 +61,34 @@ void Preparer_plateforme() {
   // Every place and size of the screens is in device pixels.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+}
+
+bool Facteur_utilisable() {
+  if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return true;
+  const QByteArray texte = qgetenv("QT_SCALE_FACTOR").trimmed();
+  bool lu = false;
+  const double k = texte.toDouble(&lu);
+  // Qt reads an empty value as no factor at all.
+  if (texte.isEmpty() || (lu && std::isfinite(k) && k >= 0.5 && k <= 20)) return true;
+  std::fprintf(stderr, "QT_SCALE_FACTOR=%s: the factor is a number from 0.5 to 20 (1, 1.5, 2...).\n",
+               qEnvironmentVariable("QT_SCALE_FACTOR").toLocal8Bit().constData());
+  return false;
+}
+
+bool Affichage_utilisable() {
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  if (!ecran) {
+    std::fprintf(stderr, "The display has no monitor to show the game on.\n");
+    return false;
+  }
+  // Qt draws nothing on a display of fewer colours: the windows would stay
+  // black.
+  if (ecran->depth() < 16) {
+    std::fprintf(stderr, "The display has %d bits a pixel; %s needs 16 or more (thousands of colours).\n",
+                 ecran->depth(), qPrintable(QCoreApplication::applicationName()));
+    return false;
+  }
+  return true;
 }
 
 void Initialiser_plateforme() {

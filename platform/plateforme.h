@@ -8,3 +8,11 @@
 void Preparer_plateforme();
 // Right after it.
 void Initialiser_plateforme();
+
+// Before the QApplication too: a scale factor set by hand (QT_SCALE_FACTOR)
+// that Qt cannot draw the screens at, not a number, or out of 0.5 to 20, is
+// refused, said on the error output.
+bool Facteur_utilisable();
+// Right after it: a display the programs can draw on, of 16 bits a pixel
+// or more; else it says why on the error output.
+bool Affichage_utilisable();

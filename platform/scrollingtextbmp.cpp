@@ -399,6 +399,7 @@ void TScrollingTextBmp::paintEvent(QPaintEvent* e) {
     QMetaObject::invokeMethod(this, [this] { suivre_x11(); }, Qt::QueuedConnection);
   }
   QPainter p(this);
+  if (!p.isActive()) return;
   const QTransform vers_ecran = p.deviceTransform();
   const qreal k = vers_ecran.m11();
   if (bloc_.isNull() || vers_ecran.type() > QTransform::TxScale || !qFuzzyCompare(vers_ecran.m22(), k) ||

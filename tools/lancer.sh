@@ -32,7 +32,17 @@ marge_panneaux=80
 barre_titre=40
 
 # awk reads to the end: stopping early would break the pipe under pipefail.
-ecran=$(xdpyinfo 2>/dev/null | awk '/dimensions:/ && !vu { print $2; vu = 1 }' || true)
+if ! affichage=$(xdpyinfo 2>/dev/null); then
+  echo "The display $DISPLAY cannot be reached: start $nom from a graphical session." >&2
+  exit 1
+fi
+ecran=$(awk '/dimensions:/ && !vu { print $2; vu = 1 }' <<<"$affichage")
+# Qt draws nothing on a display of fewer colours.
+profondeur=$(awk '/depth of root window:/ { print $5 }' <<<"$affichage")
+if [ -n "$profondeur" ] && [ "$profondeur" -lt 16 ]; then
+  echo "The display $DISPLAY has $profondeur bits a pixel; $nom needs 16 or more (thousands of colours)." >&2
+  exit 1
+fi
 ecran_l=${ecran%x*}
 ecran_h=${ecran#*x}
 

@@ -69,16 +69,17 @@ etape() {
   fi
 }
 
-# demarrer_affichage [WxH]: a private X server on a free display number.
+# demarrer_affichage [WxH [DEPTH]]: a private X server on a free display
+# number, of 24 bits a pixel unless told.
 # The numbers are drawn far from the low ones that other tools and servers
 # take first, and another is tried if the server cannot have the one drawn.
 demarrer_affichage() {
-  local taille="${1:-800x600}" essai n i
+  local taille="${1:-800x600}" profondeur="${2:-24}" essai n i
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   for essai in 1 2 3 4 5; do
     n=$(( 200 + RANDOM % 300 ))
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${taille}x24" -nolisten tcp -noreset >"$HARNAIS_ETAT/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${taille}x${profondeur}" -nolisten tcp -noreset >"$HARNAIS_ETAT/xvfb.log" 2>&1 &
     HARNAIS_XVFB=$!
     export DISPLAY=":$n"
     for i in $(seq 100); do
