@@ -6,6 +6,7 @@
 // the widgets are reached through its private headers (Qt6::GuiPrivate), all
 // of it in this file alone.
 #include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
 
 #include <QApplication>
@@ -54,4 +55,15 @@ void Changer_facteur_moniteur(QScreen* m, double facteur, const QWidget* sauf) {
   QHighDpiScaling::setScreenFactor(m, propre);
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != sauf && w->screen() == m) refaire(w);
+}
+
+void Couvrir_moniteur(QWidget* w, QScreen* m) {
+  QWindow* fenetre = w->windowHandle();
+  if (!fenetre || !fenetre->handle() || !m->handle()) {
+    // Not made yet: its size is set before it shows.
+    w->setGeometry(m->geometry());
+    return;
+  }
+  // Qt learns the new size from the window system, in the program's pixels.
+  fenetre->handle()->setGeometry(m->handle()->geometry());
 }

@@ -15,3 +15,8 @@ double Facteur_moniteur(const QScreen* m);
 // pixels and are drawn anew, their text laid out at the new size. All but
 // the one given, which takes a new size of its own right after.
 void Changer_facteur_moniteur(QScreen* m, double facteur, const QWidget* sauf);
+
+// The window w covers monitor m exactly, to its last pixel of the monitor's
+// own (the factor may leave the monitor's size a fraction of a program's
+// pixel), its state (full screen) kept.
+void Couvrir_moniteur(QWidget* w, QScreen* m);

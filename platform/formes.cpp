@@ -180,11 +180,12 @@ bool Forme::event(QEvent* e) {
         if (!e->spontaneous()) clavier_au_premier();
       }
       break;
-    // A tool window goes and comes back with the stage, never alone.
+    // A tool window goes and comes back with the stage, never alone: one
+    // minimised takes the stage with it, which hides it until the stage
+    // comes back.
     case QEvent::WindowStateChange:
       if (outil_ && isMinimized())
-        QMetaObject::invokeMethod(
-            this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); }, Qt::QueuedConnection);
+        if (Scene* scene = Scene::Existante(); scene && !scene->isMinimized()) scene->showMinimized();
       break;
     default:
       break;

@@ -3,6 +3,7 @@
 
 #include "platform/controles.h"
 #include "platform/facteur_moniteur.h"
+#include "platform/formes.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -13,8 +14,11 @@
 #include <QShortcut>
 #include <QtMath>
 #include <QTimer>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr QSize Taille(800, 600);
@@ -67,7 +71,15 @@ Scene::Scene() : QWidget(nullptr, Qt::Window) {
   en_fenetre();
   apres_deplacement_.setSingleShot(true);
   apres_deplacement_.setInterval(200);
-  connect(&apres_deplacement_, &QTimer::timeout, this, &Scene::ecran_deplace);
+  connect(&apres_deplacement_, &QTimer::timeout, this, [this] {
+    if (retour_) {
+      retour_ = false;
+      if (!plein_ && !isMinimized()) revenir_en_place();
+    }
+    emit ecran_deplace();
+  });
+  connect(qApp, &QGuiApplication::screenRemoved, this, &Scene::ecran_retire);
+  connect(qApp, &QGuiApplication::screenAdded, this, &Scene::ecran_ajoute);
   for (const QKeySequence& touche : {QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return),
                                      QKeySequence(Qt::ALT | Qt::Key_Enter)})
     connect(new QShortcut(touche, this), &QShortcut::activated, this, &Scene::Basculer_plein_ecran);
@@ -139,31 +151,57 @@ QRect Scene::cadre_prevu(QScreen* m) {
 bool Scene::Plein_ecran() const { return windowState() & Qt::WindowFullScreen; }
 
 void Scene::Basculer_plein_ecran() {
+  // The rest follows the change of state, as when the desktop asks for it.
   if (Plein_ecran()) {
-    rendre_facteur();
-    showNormal();
-    setFixedSize(Taille);
-    // Without a window manager the window comes back by itself.
-    if (!place_en_fenetre_.isNull()) move(place_en_fenetre_);
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
     return;
   }
-  place_en_fenetre_ = isVisible() ? pos() : QPoint();
-  setMinimumSize(Taille);
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  if (QScreen* m = Moniteur()) {
-    agrandir(m);
-    setGeometry(m->geometry());
-  }
+  noter_place();
+  // The window is readied before the window manager is asked: the limits of
+  // a window of fixed size go, and the monitor and the windows on it take
+  // their new factor, the tool windows included, while the stage is not yet
+  // full screen.
+  plein_ = true;
+  vers_plein_ecran();
   showFullScreen();
 }
 
-void Scene::agrandir(QScreen* m) {
+void Scene::liberer_taille() {
+  setMinimumSize(Taille);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void Scene::vers_plein_ecran() {
+  liberer_taille();
+  suivre_moniteur();
+}
+
+void Scene::suivre_moniteur() {
+  if (!plein_) return;
+  QScreen* m = screen() ? screen() : Moniteur();
+  if (!m) return;
+  if (m != moniteur_suivi_) {
+    disconnect(suivi_taille_);
+    moniteur_suivi_ = m;
+    suivi_taille_ = connect(m, &QScreen::geometryChanged, this, [this] {
+      QMetaObject::invokeMethod(this, &Scene::suivre_moniteur, Qt::QueuedConnection);
+    });
+  }
+  ajuster_facteur(m);
+  // Without a window manager nobody else gives the window its new size.
+  Couvrir_moniteur(this, m);
+}
+
+void Scene::ajuster_facteur(QScreen* m) {
+  if (moniteur_agrandi_ && moniteur_agrandi_ != m) rendre_facteur();
   const double k = Facteur_moniteur(m);
   const QSize pixels(qRound(m->geometry().width() * k), qRound(m->geometry().height() * k));
   const double plein = Facteur_plein_ecran(pixels);
-  if (plein <= k) return;
-  moniteur_agrandi_ = m;
-  facteur_en_fenetre_ = k;
+  if (qFuzzyCompare(plein, k)) return;
+  if (!moniteur_agrandi_) {
+    moniteur_agrandi_ = m;
+    facteur_en_fenetre_ = k;
+  }
   Changer_facteur_moniteur(m, plein, this);
   Revoir_polices();
 }
@@ -172,17 +210,113 @@ void Scene::rendre_facteur() {
   if (!moniteur_agrandi_) return;
   QScreen* m = moniteur_agrandi_;
   moniteur_agrandi_ = nullptr;
-  // A monitor unplugged meanwhile took its factor with it.
-  if (!QGuiApplication::screens().contains(m)) return;
   Changer_facteur_moniteur(m, facteur_en_fenetre_, this);
   Revoir_polices();
 }
 
+void Scene::vers_fenetre() {
+  rendre_facteur();
+  disconnect(suivi_taille_);
+  moniteur_suivi_ = nullptr;
+  setFixedSize(Taille);
+  // A window manager puts the window back where it stood before full
+  // screen, or thereabouts, in moves of its own: it is placed now, and once
+  // more when they are over.
+  retour_ = true;
+  revenir_en_place();
+  apres_deplacement_.start();
+}
+
+QPoint Scene::place_de_retour() const {
+  if (place_connue_) {
+    const QRect fenetre(place_en_fenetre_, Taille);
+    for (const QScreen* m : QGuiApplication::screens()) {
+      const QRect vu = m->geometry().intersected(fenetre);
+      if (2 * vu.width() * vu.height() >= fenetre.width() * fenetre.height()) return place_en_fenetre_;
+    }
+  }
+  // Its monitor gone, or never a window: centred on the stage's monitor.
+  QScreen* m = screen() ? screen() : Moniteur();
+  if (!m) return {};
+  const QMargins cadre = Cadre_estime(m->devicePixelRatio());
+  return cadre_prevu(m).topLeft() + QPoint(cadre.left(), cadre.top());
+}
+
+void Scene::revenir_en_place() {
+  // The client area's place, whatever frame the window manager draws.
+  const QRect voulu(place_de_retour(), Taille);
+  if (geometry() != voulu) setGeometry(voulu);
+}
+
+void Scene::cacher_outils() {
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!w->isWindow() || !w->isVisible() || !qobject_cast<Forme*>(w)) continue;
+    outils_caches_.append(w);
+    w->hide();
+  }
+}
+
+void Scene::rendre_outils() {
+  const auto outils = std::exchange(outils_caches_, {});
+  for (const QPointer<QWidget>& w : outils) {
+    if (!w) continue;
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->show();
+  }
+}
+
 void Scene::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  // Out of full screen, through the keys or the window manager: the monitor
-  // is drawn at the window's factor again.
-  if (e->type() == QEvent::WindowStateChange && !Plein_ecran()) rendre_facteur();
+  if (e->type() != QEvent::WindowStateChange) return;
+  const Qt::WindowStates avant = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+  const Qt::WindowStates apres = windowState();
+  const bool etait_reduite = avant & Qt::WindowMinimized, reduite = apres & Qt::WindowMinimized;
+  if (reduite && !etait_reduite) cacher_outils();
+  if (!reduite && etait_reduite) rendre_outils();
+  // Full screen or back, through the keys or the window manager. A window
+  // minimised from full screen is not taken out of it.
+  if (reduite) return;
+  const bool plein = apres & Qt::WindowFullScreen;
+  if (plein == plein_) return;
+  plein_ = plein;
+  if (plein)
+    vers_plein_ecran();
+  else
+    vers_fenetre();
+}
+
+void Scene::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  noter_place();
+  if (suivi_fenetre_ || !windowHandle()) return;
+  suivi_fenetre_ = true;
+  // The monitor under a full-screen stage went, or the stage was sent to
+  // another one: the factor and the stage fit the one it is on now.
+  connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+    QMetaObject::invokeMethod(this, &Scene::suivre_moniteur, Qt::QueuedConnection);
+  });
+}
+
+void Scene::ecran_retire(QScreen* m) {
+  if (m == moniteur_suivi_) {
+    disconnect(suivi_taille_);
+    moniteur_suivi_ = nullptr;
+  }
+  if (m != moniteur_agrandi_) return;
+  // Qt keeps a monitor's factor by its name: if it comes back, it comes back
+  // at the window's factor.
+  moniteur_agrandi_ = nullptr;
+  nom_a_rendre_ = m->name();
+  facteur_a_rendre_ = facteur_en_fenetre_;
+}
+
+void Scene::ecran_ajoute(QScreen* m) {
+  if (!nom_a_rendre_.isEmpty() && m->name() == nom_a_rendre_) {
+    nom_a_rendre_.clear();
+    Changer_facteur_moniteur(m, facteur_a_rendre_, nullptr);
+    Revoir_polices();
+  }
+  if (plein_) QMetaObject::invokeMethod(this, &Scene::suivre_moniteur, Qt::QueuedConnection);
 }
 
 void Scene::resizeEvent(QResizeEvent* e) {
@@ -193,7 +327,14 @@ void Scene::resizeEvent(QResizeEvent* e) {
 
 void Scene::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
+  noter_place();
   deplace();
+}
+
+void Scene::noter_place() {
+  if (plein_ || retour_ || windowState() != Qt::WindowNoState || !isVisible()) return;
+  place_en_fenetre_ = geometry().topLeft();
+  place_connue_ = true;
 }
 
 void Scene::deplace() {

@@ -13,6 +13,7 @@
 
 #include <QMargins>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
@@ -62,6 +63,7 @@ protected:
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   // Tab moves among the controls of the screen in front (see Forme); what
   // reaches the stage itself moves nothing, so that no screen behind it
   // takes the keyboard.
@@ -75,8 +77,28 @@ private:
   // The area moved: the tool windows follow at once, and again once the
   // stage has stood still for a moment.
   void deplace();
-  void agrandir(QScreen* m);
+  // Full screen, asked through the keys or by the desktop: the monitor
+  // under the stage drawn at the factor that fits it, the stage over it.
+  void vers_plein_ecran();
+  void liberer_taille();
+  // Back to the window: the factor it had, its size, its place.
+  void vers_fenetre();
+  // Where the window goes back: where it stood, if a monitor still shows
+  // it, else centred on the stage's monitor.
+  QPoint place_de_retour() const;
+  void noter_place();
+  void revenir_en_place();
+  // The monitor under a full-screen stage changed (another one, another
+  // size): the factor and the stage fit it again.
+  void suivre_moniteur();
+  void ajuster_facteur(QScreen* m);
   void rendre_facteur();
+  void ecran_retire(QScreen* m);
+  void ecran_ajoute(QScreen* m);
+  // Minimised, the stage takes its tool windows with it; restored, it
+  // brings them back.
+  void cacher_outils();
+  void rendre_outils();
   // The window's frame, centred in what the panels leave free on m.
   static QRect cadre_prevu(QScreen* m);
 
@@ -84,11 +106,26 @@ private:
   QTimer apres_deplacement_;
   QScreen* moniteur_ = nullptr;
   bool placee_ = false;
-  QPoint place_en_fenetre_;  // where the window stood before full screen
-  // The monitor drawn larger in full screen and the factor it had before;
-  // nullptr when full screen keeps the window's factor.
+  // Where the window's client area stood last, in the desktop's
+  // coordinates, while it was a window.
+  QPoint place_en_fenetre_;
+  bool place_connue_ = false;
+  // Back from full screen, the window is put back in place again once the
+  // window manager has settled it.
+  bool retour_ = false;
+  bool plein_ = false;  // full screen, as last settled
+  bool suivi_fenetre_ = false;
+  // The monitor drawn at another factor in full screen and the factor it
+  // had before; nullptr when full screen keeps the window's factor.
   QScreen* moniteur_agrandi_ = nullptr;
   double facteur_en_fenetre_ = 1;
+  QScreen* moniteur_suivi_ = nullptr;
+  QMetaObject::Connection suivi_taille_;
+  QList<QPointer<QWidget>> outils_caches_;
+  // A monitor drawn larger that went away in full screen: its name and the
+  // factor it goes back to if it comes back.
+  QString nom_a_rendre_;
+  double facteur_a_rendre_ = 1;
 };
 
 // Where the frame of a window of the given client size goes so that it

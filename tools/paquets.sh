@@ -17,7 +17,7 @@ KADRO_PAQUETS_JEU=(
 )
 # What the tests add: X servers and tools to drive and photograph the real
 # programs, the desktops the game is tried on (monitors set with xrandr,
-# keyboard layouts with setxkbmap, three window managers, two of which keep
+# keyboard layouts with setxkbmap, five window managers, two of which keep
 # their settings on a session bus, wmctrl to close a window through them, a
 # Wayland compositor with XWayland and Qt's Wayland plugin, Python for the
 # launcher to find the pointer), the fuzzers' compiler and runtime, chattr
@@ -26,7 +26,7 @@ KADRO_PAQUETS_JEU=(
 # follows the default clang, whatever its number in the release.
 KADRO_PAQUETS_TESTS=(
   xvfb xauth xdotool x11-apps imagemagick x11-xserver-utils x11-xkb-utils xkb-data
-  openbox xfwm4 metacity dbus-daemon wmctrl weston xwayland qt6-wayland python3
+  openbox xfwm4 metacity icewm fluxbox dbus-daemon wmctrl weston xwayland qt6-wayland python3
   e2fsprogs desktop-file-utils
   clang libclang-rt-dev
   hunspell hunspell-fr-classical wfrench

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a window of a 1600 x 900 desktop, under each window manager
-# given (openbox, xfwm4 and metacity by default): the stage has the
+# given (openbox, xfwm4, metacity, icewm and fluxbox by default): the stage has the
 # manager's frame; Aide and Règlages come up captioned as themselves,
 # belonging to the stage, movable, and still above it once Jouer has put
 # another screen in it; F11 makes the stage cover its monitor, the game's
@@ -9,14 +9,17 @@
 # black, Aide drawn whole at 1.5 too, Aide and Règlages at their places on
 # the enlarged screen, and F11 again gives the window back
 # at factor 1, the tool windows still above it; Aide closed in the window
-# and opened again in full screen is drawn whole at 1.5; closing the stage
-# through the manager ends the game with code 0.
+# and opened again in full screen is drawn whole at 1.5; minimised with Aide
+# and Règlages open, the stage takes them with it and brings them back when
+# it comes back; three more F11 round trips put the stage back exactly where
+# it stood, frame and client; closing the stage through the manager ends
+# the game with code 0.
 # Usage: bash e2e_bureau.sh BIN_DIR [MANAGER...]
 set -u
 source "$(dirname "$0")/harnais.sh"
 BIN="${1:?bin dir}"; shift
 GESTIONNAIRES=("$@")
-[ ${#GESTIONNAIRES[@]} -gt 0 ] || GESTIONNAIRES=(openbox xfwm4 metacity)
+[ ${#GESTIONNAIRES[@]} -gt 0 ] || GESTIONNAIRES=(openbox xfwm4 metacity icewm fluxbox)
 
 # demarrer_gestionnaire NAME: that manager runs the display and says so.
 demarrer_gestionnaire() {
@@ -25,6 +28,8 @@ demarrer_gestionnaire() {
     # These two keep their settings on a session bus.
     xfwm4) dbus-run-session -- xfwm4 --compositor=off --sm-client-disable ;;
     metacity) dbus-run-session -- metacity --no-composite ;;
+    icewm) icewm ;;
+    fluxbox) fluxbox ;;
   esac >"$HARNAIS_ETAT/$1.log" 2>&1 &
   HARNAIS_AUTRES+=("$!")
   attendre_que 10 gere
@@ -82,16 +87,16 @@ a_sa_place_plein_ecran() {
 # cliquer_plein_ecran X Y: a click at a place of the game's screen in full screen.
 cliquer_plein_ecran() { HARNAIS_FACTEUR=$FACTEUR_PLEIN cliquer_scene "$1" "$2"; }
 # aide_entiere K: Aide is drawn whole at factor K: its client area is its
-# 660 x 430 times K (or a pixel more), and its OK picture, near its bottom, shows at its place
+# 660 x 430 times K (give or take a pixel), and its OK picture, near its bottom, shows at its place
 # (Aide raised first: Règlages may stand over it).
 aide_entiere() {
   local id
   id=$(xdotool search --onlyvisible --name '^Aide$' 2>/dev/null | head -n 1)
   [ -n "$id" ] || return 1
   xdotool windowraise "$id" 2>/dev/null
-  # A manager may round the size to a pixel more.
+  # A manager may round the size to a pixel more (icewm to a pixel less).
   xdotool getwindowgeometry "$id" | awk -v k="$1" '/Geometry:/ { split($2, t, "x")
-    d = t[1] - 660 * k; e = t[2] - 430 * k; ok = d >= 0 && d <= 1 && e >= 0 && e <= 1 }
+    d = t[1] - 660 * k; e = t[2] - 430 * k; ok = d >= -1 && d <= 1 && e >= -1 && e <= 1 }
     END { if (!ok) print "  Aide " t[1] "x" t[2] > "/dev/stderr"; exit !ok }' || return 1
   import -window "$id" "$HARNAIS_DOSSIER/aide.png" 2>/dev/null || return 1
   pixel_comme aide $(awk -v k="$1" 'BEGIN { printf "%d %d", 108 * k, 340 * k }') ok.gif 20 20 24
@@ -106,6 +111,26 @@ fermer_aide() {
 }
 # The stage as a window: 800 x 600 drawn at the launcher's factor.
 en_fenetre() { taille_scene "$(awk -v k="$(facteur)" 'BEGIN { printf "%dx%d", 800 * k, 600 * k }')"; }
+# place_scene: "X Y W H" of the stage's client area and of its frame.
+place_scene() { echo "$(xwininfo -id "$(scene)" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+  /Width:/ { l = $2 } /Height:/ { h = $2 } END { print x, y, l, h }') $(cadre '^KADRO$')"; }
+# meme_place PLACE: the stage stands exactly there again.
+meme_place() { local vu; vu=$(place_scene); [ "$vu" = "$1" ] || { echo "  now $vu, before $1" >&2; return 1; }; }
+# visible ID: the window is mapped and shown.
+visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+# tout_cache IDS...: none of the windows shows.
+tout_cache() { local id; for id in "$@"; do ! visible "$id" || return 1; done; }
+tout_visible() { local id; for id in "$@"; do visible "$id" || return 1; done; }
+# cache_une_seconde IDS...: hidden now and a second later.
+cache_une_seconde() { tout_cache "$@" && sleep 1 && tout_cache "$@"; }
+# allers_retours N: N round trips through full screen with F11, each one
+# settled before the next.
+allers_retours() {
+  local i
+  for ((i = 0; i < $1; i++)); do
+    touche_scene F11 && attendre_que 5 plein_ecran && touche_scene F11 && attendre_que 5 en_fenetre && sleep 0.5 || return 1
+  done
+}
 touche_scene() { xdotool windowactivate --sync "$(scene)" 2>/dev/null; xdotool key --window "$(scene)" "$1"; }
 
 etape "the programs in a fresh folder" preparer_dossier "$BIN"
@@ -131,6 +156,7 @@ for g in "${GESTIONNAIRES[@]}"; do
   etape "it belongs to the stage" appartient_a_la_scene '^R.*glages$'
   etape "it stands above the stage" au_dessus_de_la_scene '^R.*glages$'
   etape "Règlages can be moved" deplacable '^R.*glages$'
+  avant_f11=$(place_scene)
   etape "F11 on the stage" touche_scene F11
   etape "the stage covers the monitor, the screen at 1.5 centred on black" attendre_que 5 plein_ecran
   etape "Aide, opened before, is drawn whole at 1.5" attendre_que 5 aide_entiere $FACTEUR_PLEIN
@@ -141,6 +167,17 @@ for g in "${GESTIONNAIRES[@]}"; do
   etape "with its frame" attendre_que 5 encadree
   etape "Règlages is still above it" au_dessus_de_la_scene '^R.*glages$'
   etape "Aide is drawn whole at 1 again" attendre_que 5 aide_entiere 1
+  etape "back exactly where it stood" attendre_que 5 meme_place "$avant_f11"
+  ids=("$(scene)" "$(xdotool search --onlyvisible --name '^Aide$' | head -n 1)" "$(xdotool search --onlyvisible --name '^R.*glages$' | head -n 1)")
+  etape "the stage minimised, Aide and Règlages open" xdotool windowminimize "${ids[0]}"
+  etape "the stage, Aide and Règlages go, and stay gone" attendre_que 5 cache_une_seconde "${ids[@]}"
+  etape "the stage brought back" wmctrl -i -a "${ids[0]}"
+  etape "the stage, Aide and Règlages come back" attendre_que 5 tout_visible "${ids[@]}"
+  etape "Règlages is above the stage" attendre_que 5 au_dessus_de_la_scene '^R.*glages$'
+  avant_f11=$(place_scene)
+  etape "three more F11 round trips" allers_retours 3
+  etape "back exactly where it stood" attendre_que 5 meme_place "$avant_f11"
+  etape "Aide raised, drawn whole at 1" attendre_que 5 aide_entiere 1
   etape "Aide closed through its OK" fermer_aide 1
   etape "Aide goes" attendre_disparition '^Aide$' 5
   etape "Alt+Return on the stage" touche_scene alt+Return
