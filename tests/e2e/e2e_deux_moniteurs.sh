@@ -3,7 +3,8 @@
 # Two monitors of different sizes side by side (1366 x 768, then 1920 x 1080)
 # with openbox: the game opens on the monitor under the pointer, at the
 # factor that monitor's share of the work area allows (1 and 1.5), its
-# window wholly on it, and Quitter at its scaled place ends it with code 0.
+# window wholly on it, and Quitter at its scaled place ends it with code 0;
+# full screen fits the monitor the stage stands on, and one that goes.
 # Usage: bash e2e_deux_moniteurs.sh BIN_DIR
 set -u
 source "$(dirname "$0")/harnais.sh"
@@ -27,4 +28,57 @@ etape "the title screen comes up" attendre_titre
 etape "its window is 1200x900" taille_scene 1200x900
 etape "it lies wholly on the 1920x1080 monitor" sur_la_tete '^KADRO$' 1
 etape "Quitter clicked at one and a half times its place" cliquer_scene 48 527
+etape "the launcher ends with the game, code 0" attendre_fin 10 0
+
+# Full screen takes the factor of the monitor the stage stands on when F11
+# is struck: started at 1.5 on the larger monitor and moved onto the
+# smaller one, the stage covers the smaller one with the game's screen at 1,
+# Jouer and Quitter on it.
+# ecran_plein K W H X Y: the stage covers that monitor, the screen drawn at
+# K in its middle: its Jouer picture at its place.
+ecran_plein() {
+  local x y l h
+  read -r x y l h < <(xwininfo -id "$(scene)" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+    /Width:/ { l = $2 } /Height:/ { h = $2 } END { print x, y, l, h }'; echo)
+  [ "$l x $h +$x +$y" = "$2 x $3 +$4 +$5" ] || { echo "  stage ${l}x$h+$x+$y" >&2; return 1; }
+  capturer_scene plein && HARNAIS_FACTEUR=$1 ecran_est plein 751 526 jouer.gif 15 15
+}
+deplacer_scene() { xdotool windowmove "$(scene)" "$1" "$2"; }
+# coin_sur_la_premiere: the stage's top left corner stands on the first monitor.
+coin_sur_la_premiere() { local x y; read -r x y _ < <(cadre '^KADRO$'; echo); [ -n "$x" ] && [ "$x" -lt 1366 ] && [ "$y" -lt 768 ]; }
+etape "the pointer on the 1920x1080 monitor" survoler 1500 100
+lancer_par_le_lanceur kadro
+etape "the title screen comes up at 1.5" attendre_titre
+etape "the stage moved onto the 1366x768 monitor" deplacer_scene 20 20
+etape "it stands there" attendre_que 5 coin_sur_la_premiere
+etape "F11 on it" xdotool key --window "$(scene)" F11
+etape "the stage covers the 1366x768 monitor, the screen at 1 in it" attendre_que 5 ecran_plein 1 1366 768 0 0
+etape "F11 again" xdotool key --window "$(scene)" F11
+etape "a window at 1.5 again" attendre_que 5 taille_scene 1200x900
+etape "Quitter clicked" cliquer_scene 48 527
+etape "the launcher ends with the game, code 0" attendre_fin 10 0
+
+# A monitor under a full-screen stage removed: the stage comes back whole on
+# the monitor left (full screen there at the factor that fits it, or the
+# window the manager made of it), and F11 from there gives full screen on
+# that monitor and a window standing wholly on it.
+en_fenetre_sur_la_premiere() { taille_scene 800x600 && sur_la_tete '^KADRO$' 0 2>/dev/null; }
+entiere_sur_la_premiere() { ecran_plein 1.5 1600 900 0 0 2>/dev/null || en_fenetre_sur_la_premiere; }
+en_fenetre() { en_fenetre_sur_la_premiere && return 0; xdotool key --window "$(scene)" F11; attendre_que 5 en_fenetre_sur_la_premiere; }
+harnais_fermer_bureau
+etape "an X server to hold them" demarrer_affichage 3200x900
+etape "two 1600x900 monitors with openbox" demarrer_bureau 1600x900+0+0 1600x900+1600+0
+etape "the pointer on the second one" survoler 2400 450
+lancer_par_le_lanceur kadro
+etape "the title screen comes up" attendre_titre
+etape "F11 on the stage" xdotool key --window "$(scene)" F11
+etape "it covers the second monitor, the screen at 1.5" attendre_que 5 ecran_plein 1.5 1600 900 1600 0
+etape "the second monitor removed" xrandr --delmonitor kadro-1
+etape "the stage stands whole on the monitor left" attendre_que 10 entiere_sur_la_premiere
+etape "a window on it, through F11 if still full screen" en_fenetre
+etape "F11 on the stage" xdotool key --window "$(scene)" F11
+etape "it covers the monitor left, the screen at 1.5" attendre_que 5 ecran_plein 1.5 1600 900 0 0
+etape "F11 again" xdotool key --window "$(scene)" F11
+etape "a window at 1 standing wholly on it" attendre_que 5 en_fenetre_sur_la_premiere
+etape "Quitter clicked" cliquer_scene 48 527
 etape "the launcher ends with the game, code 0" attendre_fin 10 0
