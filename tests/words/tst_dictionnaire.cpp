@@ -666,6 +666,9 @@ void TestDictionnaire::motsDeLaLigneFamilialeAbsents_data()
         "SVASTIKA", "FUHRER", "ARYENS", "ARYENNE", "ARYENNES",
         // vulgar
         "ENTUBER", "ENTUBE", "ENTUBANT", "TAPECUL",
+        // fragments of fixed expressions, never said alone, with their plurals
+        "ACABIT", "ACABITS", "CHAMADE", "CHAMADES", "ESCIENT", "GUINGOIS", "REBOURS", "SAUVETTE",
+        "VERGOGNE",
     };
     for (const char *mot : mots)
         QTest::newRow(mot) << QString::fromLatin1(mot);
