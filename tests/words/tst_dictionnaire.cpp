@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
@@ -206,6 +207,7 @@ private slots:
     void motsOrdinairesGardes_data();
     void motsOrdinairesGardes();
     void decisionsParLemme();
+    void aucunMotSexuelOuDeDrogueTire();
 
 private:
     // Spellings of the listed words (wfrench, with their ligatures) and their
@@ -354,6 +356,15 @@ void TestDictionnaire::motsDeTousLesJoursCourants_data()
         // present participles that are everyday adjectives or nouns, and
         // loans and breeds every adult meets in French
         "CHARMANT", "PASSANT", "COURANT", "LABRADOR", "CANICHE", "SCOOTER", "WESTERN", "BLAZER",
+        // the words of a ten-year-old's day: school, home, play, food, pets,
+        // stories (GOMMETTE has no frequency in any source and is kept by name)
+        "GOMMETTE", "TROUSSE", "CARTABLE", "DOUDOU", "TOUPIE", "POUPEE", "PELUCHE", "GOUTER",
+        "PYJAMA", "BISOUS", "TOBOGGAN", "MARELLE", "BILLES", "TARTINE", "YAOURT", "BISCUIT",
+        "DESSIN", "TORTUE", "HAMSTER", "POUSSIN", "DAUPHIN", "BALEINE", "REQUIN", "ESCARGOT",
+        "CAROTTE", "BANANE", "FRAISE", "CERISE", "BONBON", "COMPTINE", "FANTOME", "DRAGON",
+        "PIRATE", "TRESOR", "MAGICIEN", "CIRQUE", "GIRAFE", "SERPENT", "CHOUETTE", "RENARD",
+        "DOUDOUNE", "BONNET", "ECHARPE", "CHAUSSON", "BASKETS", "LUNETTES", "TRACTEUR", "BOUGIE",
+        "COPAIN", "COPINE", "COUSINE", "CANTINE", "PISCINE", "RIVIERE", "DEVOIRS", "GLISSADE",
     };
     for (const char *mot : mots)
         QTest::newRow(mot) << QString::fromLatin1(mot);
@@ -376,7 +387,8 @@ void TestDictionnaire::motsDeTousLesJoursListes_data()
     // common words pushes out, participles, trade terms, English words; and
     // the plurals of everyday nouns at the bottom of the less common words.
     const char *const mots[] = {
-        // lemmas of a single source past the common quota
+        // lemmas of a single source at the edge of the common quota, on
+        // either side of it
         "CABRIOLE", "CERVELAS", "CLAPOTIS", "DENEIGER", "DEROBADE", "CRISPANT", "CARRIOLE",
         "CAPELINE", "CRACHOIR", "COLMATER", "DEFERLER", "DEBOULER", "DECAPAGE", "DEREGLER",
         "DEPAYSER", "DANDINER", "CAPITEUX", "CANOTAGE", "DIFFORME", "DEMORDRE",
@@ -640,6 +652,23 @@ void TestDictionnaire::motsDeLaLigneFamilialeAbsents_data()
         "BOUBOULE", "BIGLEUX", "PATAPOUF", "LAIDERON", "AVORTON", "GRINGO", "YANKEE", "YANKEES",
         // the gueule family for a person, vomiting slang, the pet family
         "GUEULER", "ENGUEULE", "BEGUEULE", "GUEULANT", "GERBER", "GERBANT", "PETANT", "PETEUX",
+        // class-mates decided alike: the sexual organs with their adjectives,
+        // what is made to arouse, the trade in sex, a sight mocked, a group
+        "GENITAL", "GENITALE", "GENITAUX", "ANALES", "SMEGMA", "VICELARD", "AGUICHER",
+        "LIBERTIN", "CAVALEUR", "VOYEUR", "SATYRE", "RACOLER", "RACOLAGE", "LOUCHEUR", "LOUBARD",
+        // words the decision files called sexual, once only kept out of the
+        // common words, and a fragment of "sainte nitouche"
+        "CONDOM", "STRING", "STERILET", "GUEPIERE", "COPULES", "NITOUCHE",
+        // drugs and their use
+        "COCAINE", "CANNABIS", "HASCHICH", "HACHISCH", "OVERDOSE", "DEALER", "SNIFFER", "SNIFFE",
+        "SNIFFEES",
+        // the titles, symbols and race theory of Nazism
+        "SVASTIKA", "FUHRER", "ARYENS", "ARYENNE", "ARYENNES",
+        // vulgar
+        "ENTUBER", "ENTUBE", "ENTUBANT", "TAPECUL",
+        // fragments of fixed expressions, never said alone, with their plurals
+        "ACABIT", "ACABITS", "CHAMADE", "CHAMADES", "ESCIENT", "GUINGOIS", "REBOURS", "SAUVETTE",
+        "VERGOGNE",
     };
     for (const char *mot : mots)
         QTest::newRow(mot) << QString::fromLatin1(mot);
@@ -663,6 +692,11 @@ void TestDictionnaire::motsOrdinairesGardes_data()
         "VIOLENT", "VIOLENCE", "VIOLET", "PELOTE", "GLANDE", "BANDER",
         // the animal's mouth, the pig, the bang, the roast, the pasta
         "GUEULE", "GUEULES", "COCHON", "PETARD", "ROSBIF", "MACARONI",
+        // the plain word and the senses read first beside the drug words, the
+        // wasp's nest, the job, the squint, the words of the independent lists
+        // that are first of all ordinary
+        "DROGUE", "HEROINE", "SHOOTER", "DEFONCER", "GUEPIER", "BOULOT", "LOUCHER", "MANCHE",
+        "GOURDE", "PUNAISE", "CALICE", "TRINGLE", "RAMONER", "FUMIER", "TANCHE",
     };
     for (const char *mot : mots)
         QTest::newRow(mot) << QString::fromLatin1(mot);
@@ -698,6 +732,9 @@ void TestDictionnaire::decisionsParLemme()
                         continue;
                     const QString cleLemme = sansAccents(lecture.lemme);
                     QChar signeLemme = decisions.mots.value(cleLemme);
+                    // A '~' line keeps its own word only.
+                    if (signeLemme == QLatin1Char('~'))
+                        signeLemme = QChar();
                     if (signeLemme.isNull() && lecture.verbale())
                         signeLemme = decisions.verbes.value(cleLemme);
                     if (signeLemme == QLatin1Char('-') || signeLemme == QLatin1Char('='))
@@ -715,6 +752,37 @@ void TestDictionnaire::decisionsParLemme()
     }
     QVERIFY2(sortis.isEmpty(), qPrintable("left out, yet listed: " + sortis.join(' ')));
     QVERIFY2(relegues.isEmpty(), qPrintable("less common at most, yet common: " + relegues.join(' ')));
+}
+
+void TestDictionnaire::aucunMotSexuelOuDeDrogueTire()
+{
+    // A word the decision files take for a sexual, drug, Nazi or racial term
+    // is never drawn, at any level: it is left out, or kept where its rank
+    // puts it ('~') because its ordinary sense is the one read first. A line
+    // that keeps such a word less common ('=') or common ('+') says it is
+    // drawn all the same.
+    QFile fichier(QString::fromUtf8(KADRO_SOURCE_DIR) + "/tools/dictionnaire/decisions.txt");
+    QVERIFY2(fichier.open(QIODevice::ReadOnly | QIODevice::Text),
+             "tools/dictionnaire/decisions.txt is missing");
+    const QRegularExpression libelle(
+        QStringLiteral("\\b(sexe|sexuel\\w*|drogues?|nazi\\w*|hitler\\w*|racia\\w*|raciste\\w*)\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    QStringList tires;
+    int lues = 0;
+    for (const QString &ligne : QString::fromUtf8(fichier.readAll()).split('\n')) {
+        const QString utile = ligne.section('#', 0, 0).trimmed();
+        const QStringList champs = utile.split(' ', Qt::SkipEmptyParts);
+        if (champs.size() < 3 || champs[0].size() != 1)
+            continue;
+        ++lues;
+        const QString raison = utile.section(' ', 2, -1, QString::SectionSkipEmpty);
+        if ((champs[0] == QLatin1String("=") || champs[0] == QLatin1String("+"))
+            && libelle.match(raison).hasMatch())
+            tires << champs[1];
+    }
+    QVERIFY2(lues > 0, "tools/dictionnaire/decisions.txt holds no decision");
+    QVERIFY2(tires.isEmpty(), qPrintable("drawn, yet called sexual, drug, Nazi or racial: "
+                                         + tires.join(' ')));
 }
 
 QTEST_APPLESS_MAIN(TestDictionnaire)

@@ -54,7 +54,14 @@ FREEDICT_ESSENTIELS = ("fra-eng", "fra-nld", "eng-fra", "nld-fra")
 PAQUETS_NPM = [
     "@zxcvbn-ts/language-fr@4.1.2",
     "french-badwords-list@1.0.7",
+    "naughty-words@1.2.0",
 ]
+
+# The French lists of naughty-words (France and Quebec): an independent check
+# of the family line, not the line itself. Every word of them and of
+# french-badwords-list that the list holds, with every listed form of its
+# lemma, must be decided by name in decisions.txt with a class of the line.
+LISTES_NAUGHTY = ("fr.json", "fr-CA-u-sd-caqc.json")
 
 # Words wanted per length: (common, less common).
 QUOTAS = {
@@ -99,6 +106,18 @@ SOURCE_UNIQUE = 1.5 * POIDS_GRAND
 CLASSES_STRICTES = ("participe", "anglais", "argot", "métier", "rare",
                     "source")
 
+# The classes of the family line (README.md). A word read under the line has
+# a line in decisions.txt whose reason names its class, followed by a colon.
+CLASSES_FAMILLE = ("sexe", "drogue", "nazi", "moquerie", "vulgaire")
+
+# A word the decision files take for a sexual, drug, Nazi or racial term is
+# never drawn, at any level: such a word is left out ('-', or a lemma of
+# grossiers.txt), or kept where its rank puts it ('~') because its ordinary
+# sense is the one read first. A '=' or '+' line may not call a word so.
+LIBELLE_INTERDIT = re.compile(
+    r"\b(sexe|sexuel\w*|drogues?|nazi\w*|hitler\w*|racia\w*|raciste\w*)\b",
+    re.IGNORECASE)
+
 
 def sans_accents(mot):
     """Upper-case A-Z spelling of a word; None if it keeps anything else."""
@@ -138,14 +157,24 @@ def lire_liste(nom):
     return mots
 
 
+def classes_famille(raison):
+    """The classes of the family line a reason names ("sexe : ..."; a reason
+    may name one after a class of the strict reading: "participe : ... ;
+    vulgaire : ...")."""
+    mots = raison.split()
+    return {m for m, suivant in zip(mots, mots[1:])
+            if m in CLASSES_FAMILLE and suivant == ":"}
+
+
 def lire_decisions():
     """The outcome of reading the list: ({WORD: sign}, {VERB: sign}, {WORD of
-    a '=' or '+' line of the strict reading's classes}). '-' leaves a word
+    a '=' or '+' line of the strict reading's classes}, {WORD: classes of the
+    family line its reason names}). '-' leaves a word
     out, '=' keeps it out of the common words, '+' makes it a common word,
     '~' keeps it where its rank puts it (a word read under the family line
     and kept). A word written VERB/v names only the verb of a lemma that is
     also a noun (BAISER/v: the verb, not the kiss)."""
-    decisions, verbes, strictes = {}, {}, set()
+    decisions, verbes, strictes, famille = {}, {}, set(), {}
     with open(os.path.join(ICI, "decisions.txt"), encoding="utf-8") as f:
         for numero, ligne in enumerate(f, 1):
             ligne = ligne.split("#", 1)[0].strip()
@@ -160,12 +189,18 @@ def lire_decisions():
                     or sans_accents(mot) != mot or mot in table
                     or (table is verbes and champs[0] in "+~")):
                 sys.exit("decisions.txt:%d: '%s'" % (numero, ligne))
+            if champs[0] in "=+" and LIBELLE_INTERDIT.search(champs[2]):
+                sys.exit("decisions.txt:%d: un mot sexuel, de la drogue, nazi "
+                         "ou racial n'est jamais tiré : '-' ou '~', pas '%s'"
+                         % (numero, champs[0]))
             table[mot] = champs[0]
+            if table is decisions:
+                famille[mot] = classes_famille(champs[2])
             raison = champs[2].split()
             if (champs[0] in "=+" and len(raison) > 1
                     and raison[0] in CLASSES_STRICTES and raison[1] == ":"):
                 strictes.add(mot)
-    return decisions, verbes, strictes
+    return decisions, verbes, strictes, famille
 
 
 # Morphology -----------------------------------------------------------------
@@ -311,17 +346,23 @@ class Sources:
                   encoding="utf-8") as f:
             self.grossiers_paquet = [m.strip() for m in f if m.strip()]
         self.grossiers_projet = lire_liste("grossiers.txt")
+        # The lists the line is checked against: (package, entry).
+        self.controles = [("french-badwords-list", m)
+                          for m in self.grossiers_paquet]
+        for nom in LISTES_NAUGHTY:
+            self.controles += [("naughty-words/" + nom, m) for m in lire_json(
+                os.path.join(modules, "naughty-words", nom))]
         self.ordinaires = set(lire_liste("ordinaires.txt"))
         self.essentiels = lire_liste("essentiels.txt")
-        self.decisions, self.decisions_verbes, self.strictes = \
-            lire_decisions()
+        (self.decisions, self.decisions_verbes, self.strictes,
+         self.classes_famille) = lire_decisions()
 
         # Everything hunspell has to read, in one batch; each spelling is
         # also read with a capital, to tell the words that are also names.
         a_lire = set(orthographes)
         a_lire.update(capitale(m) for m in orthographes)
         for mot in self.sous_titres + self.wikipedia + self.grossiers_paquet + \
-                self.grossiers_projet:
+                self.grossiers_projet + [m for _, m in self.controles]:
             if re.fullmatch(r"[a-zà-ÿœæ]+", mot):
                 a_lire.add(mot)
                 a_lire.add(ligatures(mot))
@@ -478,7 +519,12 @@ def choisir(sources):
             return propre
         signes = set()
         for cle_lemme, verbale in mot.lectures:
+            # A '~' line keeps its own word and decides nothing for the
+            # other forms of its lemma (~ BAISER, the kiss, leaves
+            # - BAISER/v its verb's forms).
             signe = table.get(cle_lemme)
+            if signe == "~":
+                signe = None
             if signe is None and verbale:
                 signe = sources.decisions_verbes.get(cle_lemme)
             if signe not in ("-", "="):
@@ -654,6 +700,30 @@ def courants_de(candidats, nb_courants, forces, relegues, mots, courants_tous,
     return courants
 
 
+def mots_non_decides(sources, choix, mots):
+    """The words of the lists the line is checked against that the list
+    holds, with the listed forms of their lemmas, that decisions.txt does not
+    name with a class of the family line: [(word, package, entry)]. An entry
+    is read as hunspell reads it, conjugated forms included (suce is sucer);
+    entries of several words (a phrase, a hyphenated word) or with anything
+    but letters (leetspeak spellings) cannot be listed words and are left
+    aside."""
+    listes = {c for courants, rares in choix.values() for c in courants + rares}
+    manquants = []
+    for paquet, entree in sources.controles:
+        if re.fullmatch(r"[a-zà-ÿœæ]+", entree) is None:
+            continue
+        lemmes = {l.lemme for orthographe in (entree, ligatures(entree))
+                  for l in sources.lectures.get(orthographe, [])}
+        cles = {sans_accents(l) for l in lemmes} | {sans_accents(entree)}
+        for cle in sorted(listes):
+            if cle not in cles and not mots[cle].lemmes & lemmes:
+                continue
+            if not sources.classes_famille.get(cle):
+                manquants.append((cle, paquet, entree))
+    return sorted(set(manquants))
+
+
 def ecrire(choix, depot):
     # File order: by length, then category, then alphabetical.
     lignes = []
@@ -710,6 +780,11 @@ def main():
     try:
         sources = Sources(dossier)
         choix, mots = choisir(sources)
+        manquants = mots_non_decides(sources, choix, mots)
+        if manquants:
+            sys.exit("mots des listes de contrôle que la liste garde sans "
+                     "décision de la ligne familiale dans decisions.txt :\n"
+                     + "\n".join("  %s (%s : %s)" % m for m in manquants))
         total = ecrire(choix, args.depot)
         if args.rapport:
             ecrire_rapport(choix, mots, args.rapport)
