@@ -78,6 +78,9 @@ Scene::Scene() : QWidget(nullptr, Qt::Window) {
     }
     emit ecran_deplace();
   });
+  demande_.setSingleShot(true);
+  demande_.setInterval(400);
+  connect(&demande_, &QTimer::timeout, this, &Scene::suivre_etat);
   connect(qApp, &QGuiApplication::screenRemoved, this, &Scene::ecran_retire);
   connect(qApp, &QGuiApplication::screenAdded, this, &Scene::ecran_ajoute);
   for (const QKeySequence& touche : {QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return),
@@ -148,12 +151,16 @@ QRect Scene::cadre_prevu(QScreen* m) {
   return QRect(Place_centree(m->availableGeometry(), Taille, cadre), Taille.grownBy(cadre));
 }
 
-bool Scene::Plein_ecran() const { return windowState() & Qt::WindowFullScreen; }
+bool Scene::Plein_ecran() const { return plein_; }
 
 void Scene::Basculer_plein_ecran() {
-  // The rest follows the change of state, as when the desktop asks for it.
-  if (Plein_ecran()) {
+  // The way is chosen from where the stage last settled: the state the
+  // window system reports may still be the one before a toggle under way.
+  demande_.start();
+  if (plein_) {
+    plein_ = false;
     setWindowState(windowState() & ~Qt::WindowFullScreen);
+    vers_fenetre();
     return;
   }
   noter_place();
@@ -273,10 +280,16 @@ void Scene::changeEvent(QEvent* e) {
   const bool etait_reduite = avant & Qt::WindowMinimized, reduite = apres & Qt::WindowMinimized;
   if (reduite && !etait_reduite) cacher_outils();
   if (!reduite && etait_reduite) rendre_outils();
-  // Full screen or back, through the keys or the window manager. A window
-  // minimised from full screen is not taken out of it.
-  if (reduite) return;
-  const bool plein = apres & Qt::WindowFullScreen;
+  // Full screen or back, asked by the window manager. A window minimised
+  // from full screen is not taken out of it; while a toggle of the keys is
+  // under way, the window manager may still report the state before it, so
+  // the state is read once it is over.
+  if (!reduite && !demande_.isActive()) suivre_etat();
+}
+
+void Scene::suivre_etat() {
+  if (isMinimized()) return;
+  const bool plein = windowState() & Qt::WindowFullScreen;
   if (plein == plein_) return;
   plein_ = plein;
   if (plein)

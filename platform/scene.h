@@ -81,6 +81,8 @@ private:
   // under the stage drawn at the factor that fits it, the stage over it.
   void vers_plein_ecran();
   void liberer_taille();
+  // The stage takes the state the window system reports, full screen or not.
+  void suivre_etat();
   // Back to the window: the factor it had, its size, its place.
   void vers_fenetre();
   // Where the window goes back: where it stood, if a monitor still shows
@@ -114,6 +116,7 @@ private:
   // window manager has settled it.
   bool retour_ = false;
   bool plein_ = false;  // full screen, as last settled
+  QTimer demande_;      // runs while a toggle of the keys is under way
   bool suivi_fenetre_ = false;
   // The monitor drawn at another factor in full screen and the factor it
   // had before; nullptr when full screen keeps the window's factor.

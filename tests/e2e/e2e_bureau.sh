@@ -114,6 +114,19 @@ en_fenetre() { taille_scene "$(awk -v k="$(facteur)" 'BEGIN { printf "%dx%d", 80
 # place_scene: "X Y W H" of the stage's client area and of its frame.
 place_scene() { echo "$(xwininfo -id "$(scene)" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
   /Width:/ { l = $2 } /Height:/ { h = $2 } END { print x, y, l, h }') $(cadre '^KADRO$')"; }
+# place_stable: place_scene once the stage stands still (two readings
+# 0.3 s apart agree), within 5 s.
+place_stable() {
+  local a b i
+  a=$(place_scene)
+  for i in $(seq 16); do
+    sleep 0.3
+    b=$(place_scene)
+    [ "$a" = "$b" ] && { echo "$b"; return 0; }
+    a=$b
+  done
+  echo "$b"
+}
 # meme_place PLACE: the stage stands exactly there again.
 meme_place() { local vu; vu=$(place_scene); [ "$vu" = "$1" ] || { echo "  now $vu, before $1" >&2; return 1; }; }
 # visible ID: the window is mapped and shown.
@@ -156,7 +169,7 @@ for g in "${GESTIONNAIRES[@]}"; do
   etape "it belongs to the stage" appartient_a_la_scene '^R.*glages$'
   etape "it stands above the stage" au_dessus_de_la_scene '^R.*glages$'
   etape "Règlages can be moved" deplacable '^R.*glages$'
-  avant_f11=$(place_scene)
+  avant_f11=$(place_stable)
   etape "F11 on the stage" touche_scene F11
   etape "the stage covers the monitor, the screen at 1.5 centred on black" attendre_que 5 plein_ecran
   etape "Aide, opened before, is drawn whole at 1.5" attendre_que 5 aide_entiere $FACTEUR_PLEIN
@@ -174,7 +187,7 @@ for g in "${GESTIONNAIRES[@]}"; do
   etape "the stage brought back" wmctrl -i -a "${ids[0]}"
   etape "the stage, Aide and Règlages come back" attendre_que 5 tout_visible "${ids[@]}"
   etape "Règlages is above the stage" attendre_que 5 au_dessus_de_la_scene '^R.*glages$'
-  avant_f11=$(place_scene)
+  avant_f11=$(place_stable)
   etape "three more F11 round trips" allers_retours 3
   etape "back exactly where it stood" attendre_que 5 meme_place "$avant_f11"
   etape "Aide raised, drawn whole at 1" attendre_que 5 aide_entiere 1
