@@ -8,6 +8,7 @@
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <QApplication>
 #include <QBackingStore>
@@ -66,4 +67,15 @@ void Couvrir_moniteur(QWidget* w, QScreen* m) {
   }
   // Qt learns the new size from the window system, in the program's pixels.
   fenetre->handle()->setGeometry(m->handle()->geometry());
+}
+
+void Reprendre_geometrie(QWidget* w) {
+  QWindow* fenetre = w->windowHandle();
+  if (!fenetre || !fenetre->handle()) return;
+  QPlatformWindow* natif = fenetre->handle();
+  natif->propagateSizeHints();
+  QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(fenetre, natif->geometry());
+  if (QBackingStore* magasin = w->backingStore()) magasin->resize(w->size());
+  w->update();
+  for (QWidget* enfant : w->findChildren<QWidget*>()) enfant->update();
 }

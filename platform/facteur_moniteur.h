@@ -20,3 +20,8 @@ void Changer_facteur_moniteur(QScreen* m, double facteur, const QWidget* sauf);
 // own (the factor may leave the monitor's size a fraction of a program's
 // pixel), its state (full screen) kept.
 void Couvrir_moniteur(QWidget* w, QScreen* m);
+
+// The window w takes again, in the program's pixels, the size and place the
+// window system gave it, after a change of its monitor's factor: it keeps
+// its pixels on the monitor and is drawn anew at the new factor.
+void Reprendre_geometrie(QWidget* w);

@@ -75,6 +75,8 @@ Scene::Scene() : QWidget(nullptr, Qt::Window) {
     if (retour_) {
       retour_ = false;
       if (!plein_ && !isMinimized()) revenir_en_place();
+    } else {
+      noter_place();
     }
     emit ecran_deplace();
   });
@@ -178,12 +180,12 @@ void Scene::liberer_taille() {
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
-void Scene::vers_plein_ecran() {
+void Scene::vers_plein_ecran(bool couvrir) {
   liberer_taille();
-  suivre_moniteur();
+  suivre_moniteur(couvrir);
 }
 
-void Scene::suivre_moniteur() {
+void Scene::suivre_moniteur(bool couvrir) {
   if (!plein_) return;
   QScreen* m = screen() ? screen() : Moniteur();
   if (!m) return;
@@ -191,12 +193,12 @@ void Scene::suivre_moniteur() {
     disconnect(suivi_taille_);
     moniteur_suivi_ = m;
     suivi_taille_ = connect(m, &QScreen::geometryChanged, this, [this] {
-      QMetaObject::invokeMethod(this, &Scene::suivre_moniteur, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(this, [this] { suivre_moniteur(); }, Qt::QueuedConnection);
     });
   }
   ajuster_facteur(m);
   // Without a window manager nobody else gives the window its new size.
-  Couvrir_moniteur(this, m);
+  if (couvrir) Couvrir_moniteur(this, m);
 }
 
 void Scene::ajuster_facteur(QScreen* m) {
@@ -292,10 +294,16 @@ void Scene::suivre_etat() {
   const bool plein = windowState() & Qt::WindowFullScreen;
   if (plein == plein_) return;
   plein_ = plein;
-  if (plein)
-    vers_plein_ecran();
-  else
+  // Made full screen by the window manager, the stage gets the monitor's
+  // size from it, now that its limits are gone: a size asked of its own
+  // would take it out of full screen again. It takes in the program's
+  // pixels the size it has, at the monitor's new factor.
+  if (plein) {
+    vers_plein_ecran(false);
+    Reprendre_geometrie(this);
+  } else {
     vers_fenetre();
+  }
 }
 
 void Scene::showEvent(QShowEvent* e) {
@@ -306,7 +314,7 @@ void Scene::showEvent(QShowEvent* e) {
   // The monitor under a full-screen stage went, or the stage was sent to
   // another one: the factor and the stage fit the one it is on now.
   connect(windowHandle(), &QWindow::screenChanged, this, [this] {
-    QMetaObject::invokeMethod(this, &Scene::suivre_moniteur, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { suivre_moniteur(); }, Qt::QueuedConnection);
   });
 }
 
@@ -329,7 +337,7 @@ void Scene::ecran_ajoute(QScreen* m) {
     Changer_facteur_moniteur(m, facteur_a_rendre_, nullptr);
     Revoir_polices();
   }
-  if (plein_) QMetaObject::invokeMethod(this, &Scene::suivre_moniteur, Qt::QueuedConnection);
+  if (plein_) QMetaObject::invokeMethod(this, [this] { suivre_moniteur(); }, Qt::QueuedConnection);
 }
 
 void Scene::resizeEvent(QResizeEvent* e) {
@@ -340,7 +348,8 @@ void Scene::resizeEvent(QResizeEvent* e) {
 
 void Scene::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
-  noter_place();
+  // Kept once the window has stood still a moment: a window manager making
+  // the stage full screen may first move it, then say so.
   deplace();
 }
 

@@ -79,7 +79,7 @@ private:
   void deplace();
   // Full screen, asked through the keys or by the desktop: the monitor
   // under the stage drawn at the factor that fits it, the stage over it.
-  void vers_plein_ecran();
+  void vers_plein_ecran(bool couvrir = true);
   void liberer_taille();
   // The stage takes the state the window system reports, full screen or not.
   void suivre_etat();
@@ -92,7 +92,7 @@ private:
   void revenir_en_place();
   // The monitor under a full-screen stage changed (another one, another
   // size): the factor and the stage fit it again.
-  void suivre_moniteur();
+  void suivre_moniteur(bool couvrir = true);
   void ajuster_facteur(QScreen* m);
   void rendre_facteur();
   void ecran_retire(QScreen* m);

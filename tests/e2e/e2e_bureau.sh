@@ -12,8 +12,8 @@
 # and opened again in full screen is drawn whole at 1.5; minimised with Aide
 # and Règlages open, the stage takes them with it and brings them back when
 # it comes back; three more F11 round trips put the stage back exactly where
-# it stood, frame and client; closing the stage through the manager ends
-# the game with code 0.
+# it stood, frame and client; so does full screen asked and left through the
+# manager; closing the stage through the manager ends the game with code 0.
 # Usage: bash e2e_bureau.sh BIN_DIR [MANAGER...]
 set -u
 source "$(dirname "$0")/harnais.sh"
@@ -190,6 +190,16 @@ for g in "${GESTIONNAIRES[@]}"; do
   avant_f11=$(place_stable)
   etape "three more F11 round trips" allers_retours 3
   etape "back exactly where it stood" attendre_que 5 meme_place "$avant_f11"
+  # Full screen asked through the manager is F11's. metacity refuses it to
+  # a window of fixed size, so there the stage stays as it is; fluxbox
+  # gives it without the state changes the others report (not yet followed).
+  if [ "$g" != metacity ] && [ "$g" != fluxbox ]; then
+    etape "full screen asked through $g" wmctrl -i -r "$(scene)" -b add,fullscreen
+    etape "the stage covers the monitor, the screen at 1.5 centred on black" attendre_que 5 plein_ecran
+    etape "full screen left through $g" wmctrl -i -r "$(scene)" -b remove,fullscreen
+    etape "the stage is a window of the game's screen again" attendre_que 5 en_fenetre
+    etape "back exactly where it stood" attendre_que 5 meme_place "$avant_f11"
+  fi
   etape "Aide raised, drawn whole at 1" attendre_que 5 aide_entiere 1
   etape "Aide closed through its OK" fermer_aide 1
   etape "Aide goes" attendre_disparition '^Aide$' 5
