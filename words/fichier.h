@@ -3,6 +3,7 @@
 // Low-level file steps shared by the readers and writers of the game's files.
 // Every step is checked and a failure raises Erreur_es.
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -47,11 +48,14 @@ std::string Fichier_vise(const std::string& chemin);
 
 // An exclusive lock on a file's saves, held while it lives: flock on a lock
 // file beside the file the path names (".<name>.verrou"), made when missing
-// and never removed, since another program may be waiting on it. The kernel
-// lets go of it when its holder ends, killed or not.
+// (with the file's group, writable by the group when the file is) and never
+// removed, since another program may be waiting on it. The kernel lets go of
+// it when its holder ends, killed or not. Held by another program for
+// longer than attente, it raises Es_verrou_occupe; a lock file that cannot
+// be used raises Es_verrou_inutilisable, whose text names it.
 class Verrou_fichier {
 public:
-  explicit Verrou_fichier(const std::string& chemin);
+  explicit Verrou_fichier(const std::string& chemin, std::chrono::milliseconds attente = {});
   ~Verrou_fichier();
   Verrou_fichier(const Verrou_fichier&) = delete;
   Verrou_fichier& operator=(const Verrou_fichier&) = delete;
@@ -59,6 +63,9 @@ public:
 private:
   int fd_ = -1;
 };
+
+// The lock file of the file a path names.
+std::string Chemin_verrou(const std::string& chemin);
 
 // Test hook: called between the steps of Ecrire_atomique with the step's
 // name, so that a test can fail or stop a save at a chosen point.

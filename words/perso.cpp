@@ -924,11 +924,11 @@ constexpr int Essais_de_sauvegarde = 50;
 constexpr auto Duree_des_essais = std::chrono::seconds(2);
 }  // namespace
 
-bool Ecrire_perso(Listes_perso_t& perso, const std::string& chemin) {
+bool Ecrire_perso(Listes_perso_t& perso, const std::string& chemin, std::chrono::milliseconds attente_verrou) {
   if (!perso.modifie()) return false;
   // Other editors' saves wait for this one, and this one for theirs: each
   // merges into what the one before wrote.
-  Verrou_fichier verrou(chemin);
+  Verrou_fichier verrou(chemin, attente_verrou);
   Modifications_perso modifications = Modifications_de(perso);
   const auto debut = std::chrono::steady_clock::now();
   for (int essai = 0;; ++essai) {

@@ -8,6 +8,7 @@
 // read.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -170,10 +171,13 @@ std::string Fusionner_perso(std::string_view fichier, const Modifications_perso&
 void Fusionner_perso(std::string_view fichier, const Modifications_perso& modifications, const Ecrire_morceau& ecrire);
 
 // The editor's save. Writes nothing when nothing changed. Otherwise, holding
-// the lock beside the file (so that saves of other editors wait for it),
+// the lock beside the file (so that saves of other editors wait for it; one
+// held elsewhere for longer than attente_verrou raises Es_verrou_occupe and
+// leaves the file and perso as they were),
 // reads the file again and applies this session's deletions and additions
 // to what it holds now, so that words saved meanwhile by another editor or
 // by hand stay; replaces the file whole or not at all, and done again when
 // the file changed while it was being merged. perso then holds the file as
 // saved. Returns true when the file was written.
-bool Ecrire_perso(Listes_perso_t& perso, const std::string& chemin = "perso");
+bool Ecrire_perso(Listes_perso_t& perso, const std::string& chemin = "perso",
+                  std::chrono::milliseconds attente_verrou = {});

@@ -332,7 +332,7 @@ private slots:
     QTest::addColumn<bool>("par_le_bureau");
     for (bool bureau : {false, true}) {
       const char* par = bureau ? ", closed by the desktop" : "";
-      QTest::addRow("read failing part-way%s", par) << "coupee" << "Erreur E/S 5." << TForm1::Texte_fichier_garde
+      QTest::addRow("read failing part-way%s", par) << "coupee" << "Erreur de lecture du disque." << TForm1::Texte_fichier_garde
                                                     << bureau;
       QTest::addRow("too large%s", par) << "grand"
                                         << "Fichier trop grand pour l'éditeur (plus de 64 Mo), laissé tel quel."
@@ -666,6 +666,65 @@ private slots:
     QVERIFY(b.form->isVisible());
     QCOMPARE(test::lire(b.chemin_perso()), Fichier_perso(Mots_depart));
     QCOMPARE(b.form->Total(), 5);
+    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QCOMPARE(fin.size(), 1);
+    QCOMPARE(test::lire(b.chemin_perso()),
+             QByteArray("5\r\nMAISON\r\nJARDIN\r\nPOMMIER\r\nABRICOT\r\nPARAPLUI\r\n"));
+  }
+
+  // Another program holds the file's saves: the exit never holds up the
+  // window. It says what it waits for, takes words meanwhile, and saves them
+  // all once the other program is done.
+  void sortiePendantUneAutreSauvegarde() {
+    Banc_editeur b(Fichier_perso(Mots_depart));
+    b.form->show();
+    QSignalSpy fin(b.form.get(), &TForm1::Termine);
+    test::Detenteur_verrou autre(b.chemin_perso());
+    QVERIFY(autre.pret());
+    ajouter(b, QStringLiteral("abricot"));
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QVERIFY2(t.elapsed() < 500, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(b.legende("Label8"), TForm1::Texte_attente_verrou);
+    QVERIFY(b.form->isVisible());
+    QCOMPARE(fin.size(), 0);
+    // The window is alive: a word typed now is saved too.
+    ajouter(b, QStringLiteral("cerises"));
+    QCOMPARE(b.form->Total(), 6);
+    // A second click and the desktop's close change nothing meanwhile.
+    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QVERIFY(!b.form->close());
+    QTest::qWait(300);
+    QCOMPARE(fin.size(), 0);
+    QCOMPARE(test::lire(b.chemin_perso()), Fichier_perso(Mots_depart));
+    autre.lacher();
+    QTRY_COMPARE_WITH_TIMEOUT(fin.size(), 1, 3000);
+    QVERIFY(b.boites.isEmpty());
+    QVERIFY(!b.form->isVisible());
+    QCOMPARE(test::lire(b.chemin_perso()),
+             QByteArray("6\r\nMAISON\r\nJARDIN\r\nPOMMIER\r\nABRICOT\r\nCERISES\r\nPARAPLUI\r\n"));
+  }
+
+  // Held for longer than the exit waits: it gives up, says so, and leaves
+  // the file as it was and the words in the window; leaving again saves.
+  void autreSauvegardeTropLongue() {
+    Banc_editeur b(Fichier_perso(Mots_depart));
+    b.form->show();
+    QSignalSpy fin(b.form.get(), &TForm1::Termine);
+    test::Detenteur_verrou autre(b.chemin_perso());
+    QVERIFY(autre.pret());
+    ajouter(b, QStringLiteral("abricot"));
+    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(b.boites.size(), 1, TForm1::Attente_verrou_ms + 3000);
+    QCOMPARE(b.boites[0].genre, Genre_boite::Erreur);
+    QCOMPARE(b.boites[0].texte, TForm1::Texte_verrou_abandonne);
+    QCOMPARE(b.legende("Label8"), QString());
+    QCOMPARE(fin.size(), 0);
+    QVERIFY(b.form->isVisible());
+    QCOMPARE(b.form->Total(), 5);
+    QCOMPARE(test::lire(b.chemin_perso()), Fichier_perso(Mots_depart));
+    autre.lacher();
     QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
     QCOMPARE(fin.size(), 1);
     QCOMPARE(test::lire(b.chemin_perso()),

@@ -377,29 +377,32 @@ private slots:
     test::rendre_inalterable("perso", false);
     QCOMPARE(e, QString("Accès au fichier refusé"));
     QCOMPARE(test::lire("perso"), QByteArray("1\r\nMAISON\r\n"));
-    QCOMPARE(QDir(".").entryList({".kadro-*"}, QDir::Files | QDir::Hidden), QStringList());  // no temporary left
+    QCOMPARE(QDir(".").entryList({"*kadro-*"}, QDir::Files | QDir::Hidden), QStringList());  // no temporary left
     // The changes are still there for the next try.
     QVERIFY(Ecrire_perso(perso));
     QCOMPARE(test::lire("perso"), QByteArray("2\r\nMAISON\r\nJARDIN\r\n"));
   }
 
   void temporairesAbandonnesEffaces() {
-    // Left by saves that were killed: an old one goes, a fresh one may belong
-    // to a save of the other program still under way, and stays.
+    // Left by saves of this file that were killed: an old one goes, a fresh
+    // one may belong to a save of the other program still under way, and
+    // stays. No other file goes, however old and whatever its name.
     test::Dossier_de_travail dossier;
-    test::ecrire(".kadro-vieux1", "0\r\n");
-    test::ecrire(".kadro-recent", "0\r\n");
-    test::ecrire(".autre-fichier", "x");
-    QFile vieux(".kadro-vieux1");
-    QVERIFY(vieux.open(QIODevice::ReadWrite));
-    QVERIFY(vieux.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
-    vieux.close();
+    const QStringList vieux{".perso.kadro-vieux1", ".kadro-vieux1", ".perso.kadro-notes-2024", ".data.kadro-vieux1",
+                            ".autre-fichier"};
+    for (const QString& nom : vieux) {
+      test::ecrire(nom, "0\r\n");
+      QFile f(nom);
+      QVERIFY(f.open(QIODevice::ReadWrite));
+      QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
+    }
+    test::ecrire(".perso.kadro-recent", "0\r\n");
     Listes_perso_t perso;
     Ajouter_mot(perso, "JARDIN");
     QVERIFY(Ecrire_perso(perso));
-    QVERIFY(!QFile::exists(".kadro-vieux1"));
-    QVERIFY(QFile::exists(".kadro-recent"));
-    QVERIFY(QFile::exists(".autre-fichier"));
+    QVERIFY(!QFile::exists(".perso.kadro-vieux1"));
+    QVERIFY(QFile::exists(".perso.kadro-recent"));
+    for (const QString& nom : vieux.mid(1)) QVERIFY2(QFile::exists(nom), qPrintable(nom));
     QCOMPARE(test::lire("perso"), QByteArray("1\r\nJARDIN\r\n"));
   }
 
@@ -481,7 +484,7 @@ private slots:
     Listes_perso_t perso;
     const QString e = test::erreur_de([&] { Lire_perso(perso); });
     Definir_crochet_lecture(nullptr);
-    QCOMPARE(e, QString("Erreur E/S 5"));
+    QCOMPARE(e, QString("Erreur de lecture du disque"));
     QCOMPARE(perso.lignes(), 0);
     // Read whole, the same file fills the list.
     QVERIFY(!Lire_perso(perso));
@@ -721,7 +724,7 @@ private slots:
     const QByteArray fichier = test::lire("perso");
     QVERIFY(fichier.startsWith("1\r\nMAISON\r\nPOMMES\r\n"));
     QVERIFY(!fichier.contains("JARDIN"));
-    QCOMPARE(QDir(".").entryList({".kadro-*"}, QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(".").entryList({"*kadro-*"}, QDir::Files | QDir::Hidden), QStringList());
     // The words are still there for the next try.
     QVERIFY(Ecrire_perso(perso));
     QVERIFY(test::lire("perso").contains("JARDIN"));

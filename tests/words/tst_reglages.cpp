@@ -119,7 +119,9 @@ private slots:
     QTest::newRow("EACCES") << EACCES << "Accès au fichier refusé.";
     QTest::newRow("EROFS") << EROFS << "Accès au fichier refusé.";
     QTest::newRow("ENOSPC") << ENOSPC << "Disque plein.";
-    QTest::newRow("EIO") << EIO << "Erreur E/S 5.";
+    QTest::newRow("EIO") << EIO << "Erreur de lecture du disque.";
+    QTest::newRow("EXDEV") << EXDEV << "Le fichier est sur un autre disque.";
+    QTest::newRow("a number without a text") << EPROTO << "Erreur E/S 71.";
   }
   void textesDErreur() {
     QFETCH(int, numero);
