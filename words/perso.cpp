@@ -194,21 +194,37 @@ Lecture_perso lire(Source& s, std::size_t longueur_max, const Recevoir_ligne& re
   std::string ligne;
   bool blanche = true;  // of the whole line, also past what is kept of it
   bool premiere = true;
+  // Cut lines lose the blanks before them, which make no word, and keep
+  // longueur_max bytes of the rest (the first line twice that, for a count
+  // before its text), then the first byte that is no blank, if any: a line
+  // handed over longer than longueur_max went on past the cut, and without
+  // the blanks around it is too long to be a word, as it is whole.
+  const bool couper = longueur_max != Lignes_entieres;
+  bool debordee = false;
   for (;;) {
+    const std::size_t plafond = couper && premiere ? 2 * longueur_max : longueur_max;
     // A line's bytes are taken a run at a time, up to its end.
     if (std::string_view morceau = s.morceau_de_ligne(); !morceau.empty()) {
       // Most runs are a word of a few letters: taken at once.
-      if (morceau.size() <= longueur_max - std::min(longueur_max, ligne.size()) &&
-          morceau.find(Fin_de_texte) == std::string_view::npos) {
+      if (morceau.size() <= plafond - std::min(plafond, ligne.size()) &&
+          morceau.find(Fin_de_texte) == std::string_view::npos &&
+          (!couper || !blanche || static_cast<unsigned char>(morceau[0]) > 0x20)) {
         blanche = blanche && toute_blanche(morceau);
         ligne.append(morceau);
         continue;
       }
       for (char c : morceau) {
         if (c == Fin_de_texte) continue;
-        blanche = blanche && static_cast<unsigned char>(c) <= 0x20;
-        if (ligne.size() < longueur_max) ligne.push_back(c);
-        else if (!blanche) break;  // nothing more of this run is kept or changes the line
+        const bool blanc_ici = static_cast<unsigned char>(c) <= 0x20;
+        if (couper && blanche && blanc_ici) continue;
+        blanche = blanche && blanc_ici;
+        if (ligne.size() < plafond) {
+          ligne.push_back(c);
+        } else if (!blanc_ici && !debordee) {
+          ligne.push_back(c);
+          debordee = true;
+        }
+        if (debordee) break;  // nothing more of this run changes the line
       }
       continue;
     }
@@ -234,6 +250,7 @@ Lecture_perso lire(Source& s, std::size_t longueur_max, const Recevoir_ligne& re
     if (c == Fin) break;
     ligne.clear();
     blanche = true;
+    debordee = false;
   }
   return r;
 }
@@ -437,6 +454,7 @@ Mots_perso_jeu Mots_perso_de_lignes(const std::function<void(const Recevoir_lign
   Mots_perso_jeu mots;
   Mots_vus vus;
   lire_lignes([&](std::string_view ligne) {
+    if (Ligne_trop_longue(ligne)) return;
     std::string jeu = Mot_du_jeu(ligne);
     if (!Listes_perso_t::longueur_valide(jeu.size())) return;
     auto& liste = mots.par_longueur[Listes_perso_t::index(jeu.size())];
@@ -457,6 +475,13 @@ std::optional<Mot_liste> retirer_dernier(std::vector<Mot_liste>& liste, Choix ch
 }
 
 }  // namespace
+
+bool Ligne_trop_longue(std::string_view ligne) {
+  std::size_t debut = 0, fin = ligne.size();
+  while (debut < fin && static_cast<unsigned char>(ligne[debut]) <= 0x20) ++debut;
+  while (fin > debut && static_cast<unsigned char>(ligne[fin - 1]) <= 0x20) --fin;
+  return fin - debut > Longueur_mot_gardee;
+}
 
 Lecture_perso Lire_octets_perso(std::string_view octets, std::size_t longueur_max, const Recevoir_ligne& recevoir) {
   Source s(octets);
@@ -488,7 +513,9 @@ std::string Mot_du_jeu(std::string_view ligne) {
 std::string Texte_de_ligne(std::string_view ligne) {
   if (En_capitales(ligne)) return std::string(ligne);
   std::string texte;
-  for (char32_t l : visibles(lettres_de(ligne))) en_utf8(texte, l);
+  // A line or paragraph separator would break the line in two in a list:
+  // it shows as the sign of a line end, and the line stays one.
+  for (char32_t l : visibles(lettres_de(ligne))) en_utf8(texte, l == 0x2028 || l == 0x2029 ? char32_t(0x2424) : l);
   return texte;
 }
 
@@ -576,6 +603,10 @@ bool Supprimer_mot(Listes_perso_t& perso, std::string_view texte) {
 void Ranger_ligne(Listes_perso_t& perso, std::string_view ligne) {
   if (const auto longueur = longueur_ascii(ligne);
       longueur && (!Listes_perso_t::longueur_valide(*longueur) || perso.compte(*longueur) >= Mots_par_liste_max)) {
+    ++perso.gardees;
+    return;
+  }
+  if (Ligne_trop_longue(ligne)) {
     ++perso.gardees;
     return;
   }
@@ -767,6 +798,7 @@ void Fusionner_perso(std::string_view fichier, const Modifications_perso& modifi
           longueur && (!Listes_perso_t::longueur_valide(*longueur) ||
                        listees[Listes_perso_t::index(*longueur)] >= Mots_par_liste_max))
         continue;
+      if (Ligne_trop_longue(vue)) continue;
       const std::string jeu = Mot_du_jeu(vue);
       const std::size_t longueur = longueur_listee(vue, jeu);
       if (!Listes_perso_t::longueur_valide(longueur)) continue;

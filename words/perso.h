@@ -20,10 +20,12 @@
 
 constexpr int Mots_par_liste_max = 10000;
 
-// The game's readers need no more of a line than this: a line longer than it
-// cannot be a word of 8 letters, so a file of one huge line costs them no
-// more memory than a short one. The editor keeps every line whole.
+// A line longer than this, without the blanks around it, holds no word for
+// either program: the game's readers need no more of a line, so a file of one
+// huge line costs them no more memory than a short one. The editor keeps
+// every line whole, and lists none that long.
 constexpr std::size_t Longueur_mot_gardee = 64;
+bool Ligne_trop_longue(std::string_view ligne);
 constexpr std::size_t Lignes_entieres = SIZE_MAX;
 
 struct Lecture_perso {
@@ -42,7 +44,10 @@ struct Lecture_perso {
 // over, whatever the count says. A line ends at CR, at LF or at both (CR CR
 // LF too); blank lines and 0x1A bytes (the end mark of old editors) are not
 // words and are not handed over. Lines longer than longueur_max bytes are
-// handed over cut to that length. A failed read raises Erreur_es.
+// handed over cut: without the blanks before them, longueur_max bytes of
+// the rest (twice that for the first line), and then the first byte that
+// is no blank past the cut, so that Ligne_trop_longue says of a cut line
+// what it says of the whole one. A failed read raises Erreur_es.
 using Recevoir_ligne = std::function<void(std::string_view ligne)>;
 Lecture_perso Lire_octets_perso(std::string_view octets, std::size_t longueur_max, const Recevoir_ligne& recevoir);
 Lecture_perso Lire_fichier_perso(const std::string& chemin, std::size_t longueur_max, const Recevoir_ligne& recevoir);
@@ -58,7 +63,8 @@ Lecture_perso Lire_fichier_perso(const std::string& chemin, std::size_t longueur
 std::string Mot_du_jeu(std::string_view ligne);
 
 // A line as the player sees it, in UTF-8, read the same way: accents
-// joined to their letters, characters that show nothing left out.
+// joined to their letters, characters that show nothing left out, line and
+// paragraph separators shown as the sign U+2424, so that it stays one line.
 std::string Texte_de_ligne(std::string_view ligne);
 
 // The letters of a line as the editor files it: those of its game word when

@@ -431,6 +431,11 @@ private slots:
     QTest::newRow("UTF-8, two accents") << QByteArray("\xC3\xA9l\xC3\xA8ves") << "RichEdit3"
                                         << QStringLiteral("élèves");
     QTest::newRow("UTF-8, a ligature") << QByteArray("C\xC5\x92URS") << "RichEdit3" << QStringLiteral("CŒURS");
+    // Separators that would break the line in two show as a sign.
+    QTest::newRow("a paragraph separator") << QByteArray("MAI\xE2\x80\xA9SON") << "RichEdit2"
+                                           << QStringLiteral("MAI\u2424SON");
+    QTest::newRow("a line separator") << QByteArray("MAI\xE2\x80\xA8SON") << "RichEdit2"
+                                      << QStringLiteral("MAI\u2424SON");
   }
   void suppressionDeMotsAccentues() {
     QFETCH(QByteArray, mot);

@@ -79,7 +79,20 @@ Attendu lire_simplement(std::string_view brut, std::size_t longueur_max) {
       continue;
     }
     if (!blanche(ligne)) {
-      std::string mot = ligne.substr(0, longueur_max);
+      std::string mot = ligne;
+      if (longueur_max != Lignes_entieres) {
+        // Cut: without the blanks before it, the cap (twice it on the first
+        // line), then the first byte past it that is no blank.
+        std::size_t debut = 0;
+        while (static_cast<unsigned char>(ligne[debut]) <= 0x20) ++debut;
+        const std::size_t plafond = premiere ? 2 * longueur_max : longueur_max;
+        mot = ligne.substr(debut, plafond);
+        for (std::size_t k = debut + plafond; k < ligne.size(); ++k)
+          if (static_cast<unsigned char>(ligne[k]) > 0x20) {
+            mot += ligne[k];
+            break;
+          }
+      }
       if (premiere) {
         premiere = false;
         // A count: blanks, a sign, digits, then the end or a blank.
@@ -233,6 +246,7 @@ void lire_par_fichier(const std::string& chemin, std::string_view octets) {
   std::array<std::vector<std::string>, 3> attendus;
   std::set<std::string> vus;
   for (const auto& ligne : attendu.lignes) {
+    if (Ligne_trop_longue(ligne)) continue;
     const std::string mot = Mot_du_jeu(ligne);
     if (mot.size() < 6 || mot.size() > 8) continue;
     auto& liste = attendus[mot.size() - 6];

@@ -289,6 +289,44 @@ private slots:
     QVERIFY(test::garde_en_place(fichier_des(mots), {}, {"ZZZZZZZ"}, test::lire("perso")));
   }
 
+  // One reading of a line for both programs: a word the editor lists is one
+  // the game plays, and a line the game cannot play the editor keeps
+  // unlisted, whatever blanks stand around it.
+  void uneLectureDUneLigne_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<bool>("mot");
+    auto fois = [](const char* texte, int n) {
+      QByteArray o;
+      for (int i = 0; i < n; ++i) o += texte;
+      return o;
+    };
+    QTest::newRow("60 spaces before") << "1\r\n" + fois(" ", 60) + "MAISON\r\n" << true;
+    QTest::newRow("200 tabs before, 100 spaces after") << "1\r\n" + fois("\t", 200) + "MAISON" + fois(" ", 100) + "\r\n"
+                                                       << true;
+    QTest::newRow("20 zero-width spaces before") << "1\r\n" + fois("\xE2\x80\x8B", 20) + "MAISON\r\n" << false;
+    QTest::newRow("30 no-break spaces before") << "1\r\n" + fois("\xC2\xA0", 30) + "MAISON\r\n" << false;
+    QTest::newRow("29 no-break spaces before") << "1\r\n" + fois("\xC2\xA0", 29) + "MAISON\r\n" << true;
+    QTest::newRow("a letter far after") << "1\r\nMAISON" + fois(" ", 59) + "\xC2\xA0\r\n" << false;
+    QTest::newRow("the count and 70 spaces before") << "1" + fois(" ", 70) + "MAISON\r\n" << true;
+    QTest::newRow("no count, 100 spaces before") << fois(" ", 100) + "MAISON\r\n" << true;
+  }
+  void uneLectureDUneLigne() {
+    QFETCH(QByteArray, octets);
+    QFETCH(bool, mot);
+    const std::string o = octets.toStdString();
+    const Listes_perso_t editeur = Perso_de_octets(o);
+    QCOMPARE(editeur.compte(6), mot ? 1 : 0);
+    QCOMPARE(editeur.lignes(), 1);
+    QCOMPARE(Mots_perso_de_octets(o).mots(6), mot ? std::vector<std::string>{"MAISON"} : std::vector<std::string>{});
+    // And through a file, as both programs read it.
+    test::Dossier_de_travail dossier;
+    test::ecrire("perso", octets);
+    QCOMPARE(Charger_perso().mots(6).size(), std::size_t(mot ? 1 : 0));
+    Listes_perso_t lu;
+    Lire_perso(lu);
+    QCOMPARE(lu.compte(6), mot ? 1 : 0);
+  }
+
   void uneLigneDeCentKilo() {
     test::Dossier_de_travail dossier;
     const QByteArray longue(100 * 1024, 'A');
@@ -296,7 +334,8 @@ private slots:
     // The game's readers keep the start of it, enough to know it is no word.
     const QByteArrayList lignes = lire_lignes(o, Longueur_mot_gardee);
     QCOMPARE(lignes.size(), 2);
-    QCOMPARE(lignes[0].size(), qsizetype(Longueur_mot_gardee));
+    QCOMPARE(lignes[0].size(), qsizetype(Longueur_mot_gardee + 1));
+    QVERIFY(Ligne_trop_longue(lignes[0].toStdString()));
     QCOMPARE(lignes[1], QByteArray("MAISON"));
     // The editor writes it back whole.
     test::ecrire("perso", o);
