@@ -264,6 +264,8 @@ void TForm1::Button1Click() {
     // A list holds at most 10000 words: the word is refused rather than
     // written over another one.
     case Ajout::Liste_pleine: Panel3->Legende(QStringLiteral("Liste pleine")); return;
+    // Nor is a file made larger than the editor opens.
+    case Ajout::Fichier_plein: Panel3->Legende(QStringLiteral("Fichier plein")); return;
     case Ajout::Fait: Afficher_listes(); return;
   }
 }

@@ -69,6 +69,7 @@ std::string Texte_erreur(int code) {
     case Es_encodage_inconnu: return "Fichier en UTF-32 ou en UTF-16 sans marque, illisible : laissé tel quel";
     case Es_disque_illisible: return "Erreur de lecture du disque";
     case Es_autre_disque: return "Le fichier est sur un autre disque";
+    case Es_perso_tronque: return "Fichier perso trop grand : seuls les mots de ses 65 premiers Mo sont joués";
     default: return "Erreur E/S " + std::to_string(code);
   }
 }

@@ -28,6 +28,7 @@ enum Code_es : int {
   Es_encodage_inconnu = 158,    // UTF-32, or UTF-16 without its mark
   Es_disque_illisible = 159,    // the disk failed a read or a write
   Es_autre_disque = 160,        // a move across disks
+  Es_perso_tronque = 161,       // read by the game only up to its limit
 };
 
 class Erreur_es : public std::runtime_error {

@@ -81,7 +81,8 @@ int marque_utf16(std::string_view debut) {
 // in UTF-8.
 class Source {
 public:
-  explicit Source(Fichier* fichier) : fichier_(fichier) {}
+  explicit Source(Fichier* fichier, std::int64_t limite = -1) : fichier_(fichier), limite_(limite) {}
+  bool tronquee() const { return tronquee_; }
   explicit Source(std::string_view memoire) : memoire_(memoire) {}
 
   int regarder() {
@@ -118,7 +119,19 @@ private:
       return tout;
     }
     if (termine_) return {};
-    const std::size_t n = fichier_->lire(tampon_.data(), tampon_.size());
+    std::size_t voulus = tampon_.size();
+    if (limite_ >= 0) {
+      if (lus_ >= std::uint64_t(limite_)) {
+        // The limit reached: the rest is left unread, unless there is none.
+        char octet;
+        tronquee_ = fichier_->lire(&octet, 1) == 1;
+        termine_ = true;
+        return {};
+      }
+      voulus = std::size_t(std::min<std::uint64_t>(voulus, std::uint64_t(limite_) - lus_));
+    }
+    const std::size_t n = fichier_->lire(tampon_.data(), voulus);
+    lus_ += n;
     if (n == 0) termine_ = true;
     return {tampon_.data(), n};
   }
@@ -147,6 +160,9 @@ private:
   }
 
   Fichier* fichier_ = nullptr;
+  std::int64_t limite_ = -1;
+  std::uint64_t lus_ = 0;
+  bool tronquee_ = false;
   std::string_view memoire_;
   std::array<char, 65536> tampon_{};
   std::string_view donnees_;
@@ -450,17 +466,25 @@ private:
   std::vector<std::uint64_t> places_;
 };
 
-Mots_perso_jeu Mots_perso_de_lignes(const std::function<void(const Recevoir_ligne&)>& lire_lignes) {
+// Thrown by the game's reading to stop once it has all the words it keeps.
+struct Listes_completes {};
+
+Mots_perso_jeu Mots_perso_de_lignes(const std::function<bool(const Recevoir_ligne&)>& lire_lignes) {
   Mots_perso_jeu mots;
   Mots_vus vus;
-  lire_lignes([&](std::string_view ligne) {
-    if (Ligne_trop_longue(ligne)) return;
-    std::string jeu = Mot_du_jeu(ligne);
-    if (!Listes_perso_t::longueur_valide(jeu.size())) return;
-    auto& liste = mots.par_longueur[Listes_perso_t::index(jeu.size())];
-    if (liste.size() >= std::size_t(Nombre_mots_perso_max) || !vus.prendre(jeu)) return;
-    liste.push_back(std::move(jeu));
-  });
+  int pleines = 0;
+  try {
+    mots.tronque = lire_lignes([&](std::string_view ligne) {
+      if (Ligne_trop_longue(ligne)) return;
+      std::string jeu = Mot_du_jeu(ligne);
+      if (!Listes_perso_t::longueur_valide(jeu.size())) return;
+      auto& liste = mots.par_longueur[Listes_perso_t::index(jeu.size())];
+      if (liste.size() >= std::size_t(Nombre_mots_perso_max) || !vus.prendre(jeu)) return;
+      liste.push_back(std::move(jeu));
+      if (liste.size() == std::size_t(Nombre_mots_perso_max) && ++pleines == 3) throw Listes_completes{};
+    });
+  } catch (const Listes_completes&) {
+  }
   return mots;
 }
 
@@ -488,10 +512,12 @@ Lecture_perso Lire_octets_perso(std::string_view octets, std::size_t longueur_ma
   return lire(s, longueur_max, recevoir);
 }
 
-Lecture_perso Lire_fichier_perso(const std::string& chemin, std::size_t longueur_max, const Recevoir_ligne& recevoir) {
+Lecture_perso Lire_fichier_perso(const std::string& chemin, std::size_t longueur_max, const Recevoir_ligne& recevoir,
+                                 std::int64_t octets_max) {
   Fichier fichier(chemin, O_RDONLY);
-  auto source = std::make_unique<Source>(&fichier);
+  auto source = std::make_unique<Source>(&fichier, octets_max);
   Lecture_perso r = lire(*source, longueur_max, recevoir);
+  r.tronquee = source->tronquee();
   fichier.fermer();
   return r;
 }
@@ -548,11 +574,16 @@ std::optional<std::size_t> longueur_ascii(std::string_view ligne) {
 }  // namespace
 
 Mots_perso_jeu Charger_perso(const std::string& chemin) {
-  return Mots_perso_de_lignes([&](const Recevoir_ligne& r) { Lire_fichier_perso(chemin, Longueur_mot_gardee, r); });
+  return Mots_perso_de_lignes([&](const Recevoir_ligne& r) {
+    return Lire_fichier_perso(chemin, Longueur_mot_gardee, r, Taille_perso_lue_max).tronquee;
+  });
 }
 
 Mots_perso_jeu Mots_perso_de_octets(std::string_view octets) {
-  return Mots_perso_de_lignes([&](const Recevoir_ligne& r) { Lire_octets_perso(octets, Longueur_mot_gardee, r); });
+  return Mots_perso_de_lignes([&](const Recevoir_ligne& r) {
+    Lire_octets_perso(octets, Longueur_mot_gardee, r);
+    return false;
+  });
 }
 
 bool Listes_perso_t::modifie() const {
@@ -566,6 +597,7 @@ bool Listes_perso_t::modifie() const {
 void Listes_perso_t::vider() {
   for (auto& l : listes) l.clear();
   gardees = 0;
+  taille_fichier = 0;
   supprimees.clear();
 }
 
@@ -580,6 +612,13 @@ Ajout ajouter(Listes_perso_t& perso, std::string_view mot, bool ajoute) {
   for (const Mot_liste& m : liste)
     if (m.jeu == mot) return Ajout::Existant;
   if (liste.size() >= std::size_t(Mots_par_liste_max)) return Ajout::Liste_pleine;
+  // The file once saved: as read, the words added, this one, each with a
+  // line end, and room for a longer count.
+  std::int64_t taille = perso.taille_fichier + std::int64_t(mot.size()) + 2 + 16;
+  for (const auto& l : perso.listes)
+    for (const Mot_liste& m : l)
+      if (m.ajoute) taille += std::int64_t(m.octets.size()) + 2;
+  if (ajoute && taille > Taille_perso_max) return Ajout::Fichier_plein;
   // A valid entry is capitals A to Z: shown and played as typed.
   const std::string tape(mot);
   liste.push_back({tape, tape, tape, ajoute});
@@ -638,7 +677,7 @@ std::int64_t taille_de(const std::string& chemin) {
 }
 
 void refuser_trop_grand(std::int64_t taille) {
-  if (taille > Taille_perso_max) throw Erreur_es(Es_trop_grand);
+  if (taille > Taille_perso_lue_max) throw Erreur_es(Es_trop_grand);
 }
 }  // namespace
 
@@ -656,6 +695,7 @@ bool Lire_perso(Listes_perso_t& perso, const std::string& chemin) {
     return true;
   }
   refuser_trop_grand(taille);
+  perso.taille_fichier = taille;
   // Half a dictionary is no dictionary: the lists hold all of the file or
   // nothing, so that nothing half read can be saved over the whole. The
   // file is read a piece at a time; only the listed words are kept.
@@ -978,6 +1018,10 @@ bool Ecrire_perso(Listes_perso_t& perso, const std::string& chemin, std::chrono:
     Empreinte avant;
     if (!empreinte_fd(fichier.fd(), avant)) throw Erreur_es::depuis_errno(errno);
     refuser_trop_grand(avant.taille);
+    // Nor does a save make one the editor would refuse.
+    std::int64_t ajoutes = std::int64_t(modifications.a_la_fin.size()) + 16;
+    for (const std::string& mot : modifications.ajouts) ajoutes += std::int64_t(mot.size()) + 2;
+    if (!modifications.ajouts.empty() && avant.taille + ajoutes > Taille_perso_lue_max) throw Erreur_es(Es_trop_grand);
     const std::string octets = lire_depuis(fichier, 0);
     // A program that takes no lock may have written the file meanwhile, or
     // put another in its place: then the merge is done again from what it
@@ -1004,6 +1048,11 @@ bool Ecrire_perso(Listes_perso_t& perso, const std::string& chemin, std::chrono:
   }
   // The window now shows the file as saved.
   Listes_perso_t relu;
+  Fichier sauve(chemin, O_RDONLY);
+  struct stat info {};
+  if (::fstat(sauve.fd(), &info) != 0) throw Erreur_es::depuis_errno(errno);
+  relu.taille_fichier = info.st_size;
+  sauve.fermer();
   Lire_fichier_perso(chemin, Lignes_entieres, [&](std::string_view ligne) { Ranger_ligne(relu, ligne); });
   perso = std::move(relu);
   return true;

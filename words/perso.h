@@ -32,6 +32,7 @@ struct Lecture_perso {
   int32_t compte = 0;   // the count of line 1 as written: only a hint
   bool ligne_de_compte = false;  // line 1 holds a count
   int64_t lignes = 0;   // word lines handed over
+  bool tronquee = false;  // the read stopped at its byte limit
 };
 
 // Reads the file's lines. A file that starts with a UTF-16 byte order mark
@@ -50,7 +51,10 @@ struct Lecture_perso {
 // what it says of the whole one. A failed read raises Erreur_es.
 using Recevoir_ligne = std::function<void(std::string_view ligne)>;
 Lecture_perso Lire_octets_perso(std::string_view octets, std::size_t longueur_max, const Recevoir_ligne& recevoir);
-Lecture_perso Lire_fichier_perso(const std::string& chemin, std::size_t longueur_max, const Recevoir_ligne& recevoir);
+// From a file, reading at most octets_max bytes of it when given: the rest
+// is left unread and tronquee says so.
+Lecture_perso Lire_fichier_perso(const std::string& chemin, std::size_t longueur_max, const Recevoir_ligne& recevoir,
+                                 std::int64_t octets_max = -1);
 
 // A personal word as the game's entry can type it: blanks around it left
 // out (no-break and other Unicode spaces too), characters that show nothing
@@ -75,11 +79,15 @@ std::size_t Longueur_de_ligne(std::string_view ligne);
 // ---------------------------------------------------------------------------
 // The game's side: personal words by length, as the pool takes them.
 
-// Words of 6, 7 and 8 letters of the whole file, each as Mot_du_jeu gives
-// it, once each however often it is written (ÉCOLES, ECOLES and écoles are
-// one word), at most 10000 of a length, in file order.
+// Words of 6, 7 and 8 letters of the file, each as Mot_du_jeu gives it,
+// once each however often it is written (ÉCOLES, ECOLES and écoles are one
+// word), at most 10000 of a length, in file order. The game reads no more
+// than it needs: it stops once the three lengths have 10000 words each, and
+// never reads past the editor's limit (Taille_perso_max); a file larger than
+// that gives the words of its start, and tronque says so.
 struct Mots_perso_jeu {
   std::array<std::vector<std::string>, 3> par_longueur;  // 6, 7, 8 letters
+  bool tronque = false;
   const std::vector<std::string>& mots(int lettres) const { return par_longueur[std::size_t(lettres - 6)]; }
 };
 Mots_perso_jeu Charger_perso(const std::string& chemin = "perso");
@@ -104,6 +112,7 @@ struct Mot_liste {
 struct Listes_perso_t {
   std::array<std::vector<Mot_liste>, 3> listes;
   int64_t gardees = 0;  // lines of the file no list shows
+  int64_t taille_fichier = 0;  // the file's size when it was read
   // Lines of the file deleted in this session, as read: a save deletes them
   // again from the file as it is then.
   std::vector<std::string> supprimees;
@@ -122,13 +131,16 @@ struct Listes_perso_t {
   void vider();
 };
 
-enum class Ajout { Fait, Existant, Invalide, Liste_pleine };
+enum class Ajout { Fait, Existant, Invalide, Liste_pleine, Fichier_plein };
 
 // The editor's entry test: 6, 7 or 8 capitals A to Z.
 bool Entree_valide(std::string_view texte);
 
 // Appends a typed word to the list of its length. A word the list already
 // holds, in whatever writing the game folds to the same word, is Existant.
+// One that would take the file past Taille_perso_max, once saved with the
+// words already added, is Fichier_plein: the editor never writes a file it
+// would then refuse.
 Ajout Ajouter_mot(Listes_perso_t& perso, std::string_view mot);
 // Removes the last listed word shown as texte (UTF-8); false when no list
 // shows it.
@@ -138,16 +150,19 @@ bool Supprimer_mot(Listes_perso_t& perso, std::string_view texte);
 // has none or that list is full, among the kept lines.
 void Ranger_ligne(Listes_perso_t& perso, std::string_view ligne);
 
-// The largest file the editor takes: 64 MiB, some seven million lines, over
+// The largest file the editor makes: 64 MiB, some seven million lines, over
 // two hundred times what its three lists can show. A save copies the whole
-// file, and beyond this the copy would hold the window up for seconds.
+// file, and beyond this the copy would hold the window up for seconds. It
+// opens files a little larger (lines appended by other programs), so that
+// words can still be deleted from them.
 constexpr std::int64_t Taille_perso_max = std::int64_t(64) << 20;
+constexpr std::int64_t Taille_perso_lue_max = Taille_perso_max + (std::int64_t(1) << 20);
 
 // The editor's load. Creates a missing file with the count line "0". Returns
 // true when the file holds no word line at all, so that the caller can say
 // "Le fichier est vide!!". On failure the dictionary is left empty and the
 // error is raised: the file was not read whole. A file larger than
-// Taille_perso_max is refused (Es_trop_grand) and left as it is.
+// Taille_perso_lue_max is refused (Es_trop_grand) and left as it is.
 bool Lire_perso(Listes_perso_t& perso, const std::string& chemin = "perso");
 Listes_perso_t Perso_de_octets(std::string_view octets);
 

@@ -63,6 +63,7 @@ bool Partie::Preparer_pioche() {
   if (Avec_mots_perso(reglages_)) {
     try {
       perso = Charger_perso();
+      if (perso.tronque) ecran_.Signaler(Erreur_es(Es_perso_tronque));
     } catch (const Erreur_es& e) {
       ecran_.Signaler(e);
     }

@@ -176,6 +176,7 @@ void TForm_param::FormCreate() {
       throw errno != 0 ? Erreur_es::depuis_errno(errno) : Erreur_es(Es_introuvable);
     try {
       Perso_jeu = Charger_perso("perso");
+      if (Perso_jeu.tronque) Boite_erreur(nullptr, Erreur_es(Es_perso_tronque));
     } catch (const Erreur_es& e) {
       Boite_erreur(nullptr, e);
     }

@@ -359,7 +359,7 @@ private slots:
       octets = "1\r\nMAISON\r\n";
       banc = std::make_unique<Banc_editeur>(&octets, [](const QString& dossier) {
         QFile f(dossier + QStringLiteral("/perso"));
-        if (!f.resize(Taille_perso_max + 1)) qWarning("cannot make a large perso");
+        if (!f.resize(Taille_perso_lue_max + 1)) qWarning("cannot make a large perso");
       });
     } else {
       banc = std::make_unique<Banc_editeur>(nullptr, [](const QString& dossier) {
@@ -395,7 +395,7 @@ private slots:
     QVERIFY(!b.form->isVisible());
     QCOMPARE(b.boites.size(), 1);
     if (panne == "grand") {
-      QCOMPARE(QFileInfo(b.chemin_perso()).size(), Taille_perso_max + 1);
+      QCOMPARE(QFileInfo(b.chemin_perso()).size(), Taille_perso_lue_max + 1);
       QFile f(b.chemin_perso());
       QVERIFY(f.open(QIODevice::ReadOnly));
       QCOMPARE(f.read(octets.size()), octets);

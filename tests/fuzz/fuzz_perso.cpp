@@ -265,7 +265,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static fuzz::Menage menage;
   std::string_view o(reinterpret_cast<const char*>(data), size);
   // Larger files are refused by the editor before they are read.
-  if (std::int64_t(size) > Taille_perso_max) return 0;
+  if (std::int64_t(size) > Taille_perso_lue_max) return 0;
 
   // No file is refused for what it holds: the count line is only a hint.
   const Attendu attendu = lire_simplement(o, Longueur_mot_gardee);

@@ -616,7 +616,7 @@ private slots:
       QFile f("perso");
       QVERIFY(f.open(QIODevice::WriteOnly));
       f.write("1\r\nMAISON\r\n");
-      QVERIFY(f.resize(Taille_perso_max + 1));
+      QVERIFY(f.resize(Taille_perso_lue_max + 1));
     }
     Listes_perso_t perso;
     const QString vu_editeur = test::erreur_de([&] { Lire_perso(perso); });
@@ -628,7 +628,91 @@ private slots:
     // The game's reader streams a large file like any: one word in it.
     if (cas == "grand") QCOMPARE(Charger_perso().mots(6), std::vector<std::string>{"MAISON"});
     if (cas == "protege") QVERIFY(!QFile::exists("perso"));
-    if (cas == "grand") QCOMPARE(QFileInfo("perso").size(), Taille_perso_max + 1);
+    if (cas == "grand") QCOMPARE(QFileInfo("perso").size(), Taille_perso_lue_max + 1);
+  }
+
+  // The game reads no more than it needs: it stops once its lists are full,
+  // and never reads past the editor's limit, whatever the file's size. A
+  // file larger than that gives the words of its start, and says so.
+  void jeuLitCeQuIlFaut_data() {
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<bool>("tronque");
+    QTest::newRow("sparse, 8 GiB") << "immense" << true;
+    QTest::newRow("lists full at the start") << "pleines" << false;
+    QTest::newRow("just at the limit") << "limite" << false;
+  }
+  void jeuLitCeQuIlFaut() {
+    QFETCH(QString, cas);
+    QFETCH(bool, tronque);
+    test::Dossier_de_travail dossier;
+    QByteArray debut;
+    if (cas == "pleines") {
+      QByteArrayList mots = mots_differents(10000, 6) + mots_differents(10000, 7) + mots_differents(10000, 8);
+      debut = fichier_des(mots);
+    } else {
+      debut = "1\r\nMAISON\r\n";
+    }
+    {
+      QFile f("perso");
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      QCOMPARE(f.write(debut), debut.size());
+      const qint64 taille = cas == "immense" ? (qint64(8) << 30) : cas == "limite" ? Taille_perso_lue_max : 64 << 20;
+      QVERIFY(f.resize(taille));
+      if (cas == "limite") {
+        QVERIFY(f.seek(taille - 8));
+        QCOMPARE(f.write("\nBALLON\n"), 8);
+      }
+    }
+    static std::size_t plus_loin;
+    plus_loin = 0;
+    Definir_crochet_lecture([](std::size_t deja_lus) {
+      plus_loin = std::max(plus_loin, deja_lus);
+      return 0;
+    });
+    const Mots_perso_jeu jeu = Charger_perso();
+    Definir_crochet_lecture(nullptr);
+    QCOMPARE(jeu.tronque, tronque);
+    if (cas == "pleines") {
+      for (int lettres = 6; lettres <= 8; ++lettres) QCOMPARE(jeu.mots(lettres).size(), std::size_t(10000));
+      QVERIFY2(plus_loin <= std::size_t(debut.size()) + 65536, qPrintable(QString::number(plus_loin)));
+    } else {
+      QCOMPARE(jeu.mots(6).size(), std::size_t(cas == "limite" ? 2 : 1));
+      QVERIFY2(plus_loin <= std::size_t(Taille_perso_lue_max) + 1, qPrintable(QString::number(plus_loin)));
+    }
+  }
+
+  // The editor never writes a file it would then refuse: at its limit an
+  // addition is refused, and deleting still works; a file a little past it
+  // (lines appended by another program) still opens.
+  void limiteDeLEditeur_data() {
+    QTest::addColumn<qint64>("taille");
+    QTest::addColumn<bool>("ajout");
+    QTest::newRow("64 MiB exactly") << qint64(Taille_perso_max) << false;
+    QTest::newRow("64 MiB and 100 bytes") << qint64(Taille_perso_max + 100) << false;
+    QTest::newRow("1 kB under 64 MiB") << qint64(Taille_perso_max - 1024) << true;
+  }
+  void limiteDeLEditeur() {
+    QFETCH(qint64, taille);
+    QFETCH(bool, ajout);
+    test::Dossier_de_travail dossier;
+    {
+      QFile f("perso");
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("2\r\nMAISON\r\nJARDIN\r\n");
+      QVERIFY(f.resize(taille - 2));
+      QVERIFY(f.seek(taille - 2));
+      f.write("\r\n");
+    }
+    Listes_perso_t perso;
+    QVERIFY(!Lire_perso(perso));
+    QCOMPARE(perso.compte(6), 2);
+    QCOMPARE(Ajouter_mot(perso, "CERISE"), ajout ? Ajout::Fait : Ajout::Fichier_plein);
+    QVERIFY(Supprimer_mot(perso, "JARDIN"));
+    QVERIFY(Ecrire_perso(perso));
+    QVERIFY(QFileInfo("perso").size() <= Taille_perso_max + (taille > Taille_perso_max ? 100 : 0));
+    Listes_perso_t relu;
+    QVERIFY(!Lire_perso(relu));
+    QCOMPARE(textes(relu, 6), ajout ? QStringList({"MAISON", "CERISE"}) : QStringList({"MAISON"}));
   }
 
   // A save keeps the file's mode and owner, `perso` and `data` alike.
