@@ -202,7 +202,9 @@ Lecture_perso lire(Source& s, std::size_t longueur_max, const Recevoir_ligne& re
   Lecture_perso r;
   // Text editors put a byte order mark in front of the count; the game never
   // writes one.
-  s.sauter(Marque_ordre_utf8);
+  // Files put end to end may hold it twice or more.
+  while (s.sauter(Marque_ordre_utf8)) {
+  }
   // The count is not trusted: players add lines without raising it, and
   // every line that follows is read. Any run of CR and LF ends a line, so
   // that LF, CR LF, CR and CR CR LF files read alike, and the empty lines
@@ -676,6 +678,34 @@ std::int64_t taille_de(const std::string& chemin) {
   return std::int64_t(info.st_size);
 }
 
+// Text in an encoding the reader does not take whole: UTF-32 (its mark
+// would read as UTF-16's), or UTF-16 without its mark, where most pairs of
+// bytes hold one zero byte. Merged, either would come back spliced with
+// lines of another encoding.
+}  // namespace
+
+bool Encodage_inconnu(std::string_view debut) {
+  if (debut.substr(0, 4) == std::string_view("\xFF\xFE\0\0", 4) || debut.substr(0, 4) == std::string_view("\0\0\xFE\xFF", 4))
+    return true;
+  if (marque_utf16(debut)) return false;
+  debut = debut.substr(0, 4096);
+  std::size_t avec_zero = 0, paires = 0;
+  for (std::size_t i = 0; i + 1 < debut.size(); i += 2) {
+    const bool a = debut[i] == 0, b = debut[i + 1] == 0;
+    if (a && b) continue;  // a file padded with zeros holds no text there
+    ++paires;
+    avec_zero += a != b;
+  }
+  return avec_zero >= 2 && avec_zero * 2 >= paires;
+}
+
+namespace {
+void refuser_encodage(Fichier& fichier) {
+  std::array<char, 4096> debut;
+  const std::size_t n = fichier.lire(debut.data(), debut.size());
+  if (Encodage_inconnu({debut.data(), n})) throw Erreur_es(Es_encodage_inconnu);
+}
+
 void refuser_trop_grand(std::int64_t taille) {
   if (taille > Taille_perso_lue_max) throw Erreur_es(Es_trop_grand);
 }
@@ -695,6 +725,10 @@ bool Lire_perso(Listes_perso_t& perso, const std::string& chemin) {
     return true;
   }
   refuser_trop_grand(taille);
+  {
+    Fichier fichier(chemin, O_RDONLY);
+    refuser_encodage(fichier);
+  }
   perso.taille_fichier = taille;
   // Half a dictionary is no dictionary: the lists hold all of the file or
   // nothing, so that nothing half read can be saved over the whole. The
@@ -792,10 +826,14 @@ void Fusionner_perso(std::string_view fichier, const Modifications_perso& modifi
     decodeur.convertir(fichier.substr(2), converti);
     decodeur.finir(converti);
     fichier = converti;
+    while (fichier.substr(0, Marque_ordre_utf8.size()) == Marque_ordre_utf8) fichier.remove_prefix(Marque_ordre_utf8.size());
     marque = Marque_ordre_utf8;
-  } else if (fichier.substr(0, Marque_ordre_utf8.size()) == Marque_ordre_utf8) {
-    marque = Marque_ordre_utf8;
-    fichier.remove_prefix(Marque_ordre_utf8.size());
+  } else {
+    // Every mark at the start stays, however many.
+    std::size_t n = 0;
+    while (fichier.substr(n, Marque_ordre_utf8.size()) == Marque_ordre_utf8) n += Marque_ordre_utf8.size();
+    marque = fichier.substr(0, n);
+    fichier.remove_prefix(n);
   }
 
   // First pass: the lines as the reader files them. Which of them are
@@ -1023,6 +1061,7 @@ bool Ecrire_perso(Listes_perso_t& perso, const std::string& chemin, std::chrono:
     for (const std::string& mot : modifications.ajouts) ajoutes += std::int64_t(mot.size()) + 2;
     if (!modifications.ajouts.empty() && avant.taille + ajoutes > Taille_perso_lue_max) throw Erreur_es(Es_trop_grand);
     const std::string octets = lire_depuis(fichier, 0);
+    if (Encodage_inconnu(octets)) throw Erreur_es(Es_encodage_inconnu);
     // A program that takes no lock may have written the file meanwhile, or
     // put another in its place: then the merge is done again from what it
     // holds.

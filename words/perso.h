@@ -56,6 +56,11 @@ Lecture_perso Lire_octets_perso(std::string_view octets, std::size_t longueur_ma
 Lecture_perso Lire_fichier_perso(const std::string& chemin, std::size_t longueur_max, const Recevoir_ligne& recevoir,
                                  std::int64_t octets_max = -1);
 
+// True for the start of a text in an encoding the reader cannot take whole:
+// UTF-32 (its mark reads as UTF-16's), or UTF-16 without its mark. The
+// editor refuses such a file (Es_encodage_inconnu) and leaves it as it is.
+bool Encodage_inconnu(std::string_view debut);
+
 // A personal word as the game's entry can type it: blanks around it left
 // out (no-break and other Unicode spaces too), characters that show nothing
 // (zero-width spaces and joiners, byte order marks) left out wherever they

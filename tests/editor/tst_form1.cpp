@@ -337,6 +337,9 @@ private slots:
       QTest::addRow("too large%s", par) << "grand"
                                         << "Fichier trop grand pour l'éditeur (plus de 64 Mo), laissé tel quel."
                                         << TForm1::Texte_fichier_trop_grand << bureau;
+      QTest::addRow("UTF-32%s", par) << "utf32"
+                                     << "Fichier en UTF-32 ou en UTF-16 sans marque, illisible : laissé tel quel."
+                                     << TForm1::Texte_fichier_garde << bureau;
       QTest::addRow("missing in a protected folder%s", par)
           << "protege" << "Fichier introuvable, et son dossier refuse de le créer." << TForm1::Texte_dossier_protege
           << bureau;
@@ -354,6 +357,10 @@ private slots:
       Definir_crochet_lecture([](std::size_t deja_lus) { return deja_lus > 0 ? EIO : 0; });
       banc = std::make_unique<Banc_editeur>(octets);
       Definir_crochet_lecture(nullptr);
+    } else if (panne == "utf32") {
+      octets = QByteArray("\xFF\xFE\0\0", 4);
+      for (char c : QByteArray("1\r\nMAISON\r\n")) octets += QByteArray(1, c) + QByteArray(3, '\0');
+      banc = std::make_unique<Banc_editeur>(octets);
     } else if (panne == "grand") {
       // Sparse: it takes no disk.
       octets = "1\r\nMAISON\r\n";

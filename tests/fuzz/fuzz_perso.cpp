@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "commun.h"
+#include "words/erreur_es.h"
 #include "words/perso.h"
 
 #define USAGE_EDITEUR 1
@@ -67,7 +68,7 @@ Attendu lire_simplement(std::string_view brut, std::size_t longueur_max) {
     brut = texte;
   }
   std::string_view o = brut;
-  if (o.substr(0, 3) == "\xEF\xBB\xBF") o.remove_prefix(3);
+  while (o.substr(0, 3) == "\xEF\xBB\xBF") o.remove_prefix(3);
   // Lines split at every CR and LF, without their 0x1A bytes; blank ones
   // are no words.
   Attendu a;
@@ -167,7 +168,7 @@ void garde_en_place(std::string_view avant, const std::string& mot, std::string_
   fuzz::exiger(!nouvelles.empty(), "editor: a saved file");
   fuzz::exiger((nouvelles[0].first.rfind(marque, 0) == 0) == avec_marque, "editor: the mark kept");
   for (auto* l : {&anciennes, &nouvelles})
-    if (!l->empty() && (*l)[0].first.rfind(marque, 0) == 0) (*l)[0].first.erase(0, 3);
+    while (!l->empty() && (*l)[0].first.rfind(marque, 0) == 0) (*l)[0].first.erase(0, 3);
   // The count line as the readers see it, without its 0x1A bytes.
   auto sans_1a = [](std::string l) {
     l.erase(std::remove(l.begin(), l.end(), '\x1A'), l.end());
@@ -218,6 +219,17 @@ void lire_par_fichier(const std::string& chemin, std::string_view octets) {
 #if KADRO_USAGE == USAGE_EDITEUR
   const Attendu attendu = lire_simplement(octets, Lignes_entieres);
   Listes_perso_t perso;
+  // An encoding the reader cannot take whole is refused, and left as it is.
+  if (Encodage_inconnu(octets.substr(0, 4096))) {
+    bool refuse = false;
+    try {
+      Lire_perso(perso, chemin);
+    } catch (const Erreur_es& e) {
+      refuse = e.code() == Es_encodage_inconnu;
+    }
+    fuzz::exiger(refuse && fuzz::lire(chemin) == octets, "editor: unknown encoding refused");
+    return;
+  }
   const bool vide = Lire_perso(perso, chemin);
   fuzz::exiger(vide == attendu.lignes.empty(), "editor: empty flag");
   fuzz::exiger(perso.lignes() == int64_t(attendu.lignes.size()), "editor: every line held");

@@ -88,7 +88,7 @@ inline void table_fichiers_perso() {
   QTest::newRow("count then a no-break space") << QByteArray("3\xC2\xA0\r\nMAISON\r\n")
                                                << QByteArrayList{"3\xC2\xA0", "MAISON"} << QStringList{"MAISON"};
   QTest::newRow("two byte order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "1\r\nMAISON\r\n")
-                                        << QByteArrayList{"\xEF\xBB\xBF" "1", "MAISON"} << QStringList{"MAISON"};
+                                        << QByteArrayList{"MAISON"} << QStringList{"MAISON"};
   QTest::newRow("count of 2^31") << QByteArray("2147483648\r\nMAISON\r\n") << QByteArrayList{"MAISON"}
                                  << QStringList{"MAISON"};
   QTest::newRow("count of -2^31") << QByteArray("-2147483648\r\nMAISON\r\n") << QByteArrayList{"MAISON"}
@@ -195,7 +195,7 @@ inline bool garde_en_place(const QByteArray& avant, const QByteArrayList& suppri
   if (!nouvelles.isEmpty() && nouvelles[0].texte.startsWith(marque) != avec_marque)
     return echec("the byte order mark was not kept as it was");
   for (auto* l : {&anciennes, &nouvelles})
-    if (!l->isEmpty() && (*l)[0].texte.startsWith(marque)) (*l)[0].texte.remove(0, 3);
+    while (!l->isEmpty() && (*l)[0].texte.startsWith(marque)) (*l)[0].texte.remove(0, 3);
   // The new count line: the first line that is not blank.
   qsizetype n_compte = 0;
   while (n_compte < nouvelles.size() && blanche(nouvelles[n_compte].texte)) ++n_compte;

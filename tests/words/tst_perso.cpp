@@ -631,6 +631,48 @@ private slots:
     if (cas == "grand") QCOMPARE(QFileInfo("perso").size(), Taille_perso_lue_max + 1);
   }
 
+  // Encodings the reader cannot take whole are refused by the editor and
+  // left as they are, at its start and at a save alike; a file of zeros
+  // after its text, or UTF-16 with its mark, is read.
+  void encodagesInconnus_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<bool>("refuse");
+    auto large = [](const QByteArray& texte, int largeur, bool gros) {
+      QByteArray o;
+      for (char c : texte) {
+        QByteArray unite(largeur, '\0');
+        unite[gros ? largeur - 1 : 0] = c;
+        o += unite;
+      }
+      return o;
+    };
+    const QByteArray texte = "2\r\nMAISON\r\nJARDIN\r\n";
+    QTest::newRow("UTF-32 LE with its mark") << QByteArray("\xFF\xFE\0\0", 4) + large(texte, 4, false) << true;
+    QTest::newRow("UTF-32 BE with its mark") << QByteArray("\0\0\xFE\xFF", 4) + large(texte, 4, true) << true;
+    QTest::newRow("UTF-16 LE without a mark") << large(texte, 2, false) << true;
+    QTest::newRow("UTF-16 BE without a mark") << large(texte, 2, true) << true;
+    QTest::newRow("UTF-16 LE with its mark") << QByteArray("\xFF\xFE") + large(texte, 2, false) << false;
+    QTest::newRow("zeros after the text") << texte + QByteArray(5000, '\0') << false;
+  }
+  void encodagesInconnus() {
+    QFETCH(QByteArray, octets);
+    QFETCH(bool, refuse);
+    const QString erreur = refuse ? QStringLiteral("Fichier en UTF-32 ou en UTF-16 sans marque, illisible : laissé tel quel")
+                                  : QString();
+    test::Dossier_de_travail dossier;
+    test::ecrire("perso", octets);
+    Listes_perso_t perso;
+    QCOMPARE(test::erreur_de([&] { Lire_perso(perso); }), erreur);
+    QCOMPARE(perso.compte(6), refuse ? 0 : 2);
+    // Put in place of a good file while the editor was open.
+    test::ecrire("perso", "1\r\nMAISON\r\n");
+    Lire_perso(perso);
+    Ajouter_mot(perso, "CERISE");
+    test::ecrire("perso", octets);
+    QCOMPARE(test::erreur_de([&] { Ecrire_perso(perso); }), erreur);
+    if (refuse) QCOMPARE(test::lire("perso"), octets);
+  }
+
   // The game reads no more than it needs: it stops once its lists are full,
   // and never reads past the editor's limit, whatever the file's size. A
   // file larger than that gives the words of its start, and says so.
