@@ -50,7 +50,8 @@ void Partie::Donner_joueurs(int nombre, const QString& nom1, const QString& nom2
 }
 
 bool Partie::Preparer_pioche() {
-  Lire_reglages();
+  // Choices the settings window could not write are played as chosen.
+  if (!Reglages_en_memoire) Lire_reglages();
   reglages_ = Image_reglages;
   // A length the board has no grid for, or an interval no timer can run,
   // cannot start a match (the settings window never writes them).
