@@ -136,12 +136,14 @@ void Fichier::fermer() {
 
 bool Ecrire_atomique(const std::string& nom, std::string_view contenu,
                      const std::function<bool()>& avant_remplacement) {
+  Avant_remplacement avant;
+  if (avant_remplacement) avant = [&](const Ecrire_morceau&) { return avant_remplacement(); };
   return Ecrire_atomique_par_morceaux(
-      nom, [&](const Ecrire_morceau& ecrire) { ecrire(contenu); }, avant_remplacement);
+      nom, [&](const Ecrire_morceau& ecrire) { ecrire(contenu); }, avant);
 }
 
 bool Ecrire_atomique_par_morceaux(const std::string& nom, const std::function<void(const Ecrire_morceau&)>& produire,
-                                  const std::function<bool()>& avant_remplacement) {
+                                  const Avant_remplacement& avant_remplacement) {
   // The new file must take the linked file's place, not the link's.
   const std::string chemin = Fichier_vise(nom);
   // A file the player made read-only stays untouched, as it would if it were
@@ -222,14 +224,32 @@ bool Ecrire_atomique_par_morceaux(const std::string& nom, const std::function<vo
   }
   if (::fsync(fd) != 0) abandonner(errno);
   etape("synchronise");
+  if (avant_remplacement) {
+    bool ajoute = false;
+    bool garder = false;
+    try {
+      garder = avant_remplacement([&](std::string_view plus) {
+        ecrire_tout(plus);
+        ajoute = true;
+      });
+    } catch (...) {
+      if (!abandonne) {
+        ::close(fd);
+        ::unlink(modele.c_str());
+      }
+      throw;
+    }
+    if (!garder) {
+      ::close(fd);
+      ::unlink(modele.c_str());
+      return false;
+    }
+    if (ajoute && ::fsync(fd) != 0) abandonner(errno);
+  }
   if (::close(fd) != 0) {
     int numero = errno;
     ::unlink(modele.c_str());
     throw Erreur_es::depuis_errno(numero);
-  }
-  if (avant_remplacement && !avant_remplacement()) {
-    ::unlink(modele.c_str());
-    return false;
   }
   if (::rename(modele.c_str(), chemin.c_str()) != 0) {
     int numero = errno;

@@ -37,10 +37,14 @@ private:
 bool Ecrire_atomique(const std::string& chemin, std::string_view contenu,
                      const std::function<bool()>& avant_remplacement = {});
 // The same for a content made a piece at a time: produire hands each piece
-// to the writer it is given, so that the content is never held whole.
+// to the writer it is given, so that the content is never held whole. Here
+// avant_remplacement is asked once the content is on disk, with a writer
+// that appends more to it (flushed to disk in turn) before it takes the old
+// file's place.
 using Ecrire_morceau = std::function<void(std::string_view morceau)>;
+using Avant_remplacement = std::function<bool(const Ecrire_morceau& ajouter)>;
 bool Ecrire_atomique_par_morceaux(const std::string& chemin, const std::function<void(const Ecrire_morceau&)>& produire,
-                                  const std::function<bool()>& avant_remplacement = {});
+                                  const Avant_remplacement& avant_remplacement = {});
 
 // The file a path names once its links are followed, even when the last one
 // points at nothing yet; a loop of links is left for the system to refuse.

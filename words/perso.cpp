@@ -1027,6 +1027,41 @@ std::string lire_depuis(Fichier& fichier, off_t debut) {
   }
 }
 
+// The bytes of an open file from debut up to fin, fewer when it ends first.
+std::string lire_entre(Fichier& fichier, off_t debut, off_t fin) {
+  std::string octets;
+  std::array<char, 65536> tampon;
+  for (off_t pos = debut; pos < fin;) {
+    const ssize_t n = ::pread(fichier.fd(), tampon.data(), std::size_t(std::min<off_t>(off_t(tampon.size()), fin - pos)), pos);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw Erreur_es::depuis_errno(errno);
+    if (n == 0) break;
+    octets.append(tampon.data(), std::size_t(n));
+    pos += n;
+  }
+  return octets;
+}
+
+// True when the file still starts with what was read and caught up: it grew
+// by appends alone, and was not rewritten in place.
+bool debut_intact(Fichier& fichier, std::string_view lu, std::string_view rattrape) {
+  std::array<char, 65536> tampon;
+  off_t pos = 0;
+  for (std::string_view partie : {lu, rattrape}) {
+    while (!partie.empty()) {
+      const ssize_t n = ::pread(fichier.fd(), tampon.data(), std::min(tampon.size(), partie.size()), pos);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0 || std::string_view(tampon.data(), std::size_t(n)) != partie.substr(0, std::size_t(n))) return false;
+      partie.remove_prefix(std::size_t(n));
+      pos += n;
+    }
+  }
+  return true;
+}
+
+// Appends caught up during one save, at most.
+constexpr int Rattrapages_max = 20;
+
 // Saves are done again while other programs keep writing the file, at least
 // this many times and for at least this long (a program appending a few
 // hundred lines is over well before); then the save gives up and says so.
@@ -1064,23 +1099,42 @@ bool Ecrire_perso(Listes_perso_t& perso, const std::string& chemin, std::chrono:
     if (Encodage_inconnu(octets)) throw Erreur_es(Es_encodage_inconnu);
     // A program that takes no lock may have written the file meanwhile, or
     // put another in its place: then the merge is done again from what it
-    // holds.
+    // holds. Lines it appended, the start of the file as it was, are caught
+    // up instead: appended to the new file in turn, a few times at most, so
+    // that a steady appender never makes the save start over.
+    // What was read may already hold lines appended after the file's state
+    // was taken: they count as read.
+    Empreinte vu = avant;
+    vu.taille = off_t(octets.size());
+    std::string rattrape;  // bytes appended since the file was read, caught up
+    int rattrapages = 0;
     const bool remplace = Ecrire_atomique_par_morceaux(
-        chemin, [&](const Ecrire_morceau& ecrire) { Fusionner_perso(octets, modifications, ecrire); }, [&] {
-      Empreinte maintenant, au_chemin;
-      struct stat info {};
-      if (!empreinte_fd(fichier.fd(), maintenant) || ::stat(chemin.c_str(), &info) != 0) return false;
-      au_chemin = empreinte(info);
-      return maintenant == avant && au_chemin.ino == avant.ino && au_chemin.dev == avant.dev;
-    });
+        chemin, [&](const Ecrire_morceau& ecrire) { Fusionner_perso(octets, modifications, ecrire); },
+        [&](const Ecrire_morceau& ajouter) {
+          for (;;) {
+            Empreinte maintenant;
+            struct stat info {};
+            if (!empreinte_fd(fichier.fd(), maintenant) || ::stat(chemin.c_str(), &info) != 0) return false;
+            if (info.st_ino != avant.ino || info.st_dev != avant.dev) return false;
+            if (maintenant == vu) return true;
+            if (maintenant.taille <= vu.taille || ++rattrapages > Rattrapages_max ||
+                !debut_intact(fichier, octets, rattrape))
+              return false;
+            std::string suite = lire_entre(fichier, vu.taille, maintenant.taille);
+            if (off_t(suite.size()) != maintenant.taille - vu.taille) return false;
+            ajouter(suite);
+            rattrape += suite;
+            vu = maintenant;
+          }
+        });
     if (!remplace) continue;
     // Lines appended to the old file after that check and before it was
     // replaced went to the old file alone: they are appended to the new
     // one in a save of their own.
     Empreinte apres;
-    if (empreinte_fd(fichier.fd(), apres) && apres.taille > avant.taille) {
+    if (empreinte_fd(fichier.fd(), apres) && apres.taille > vu.taille) {
       modifications = Modifications_perso{};
-      modifications.a_la_fin = lire_depuis(fichier, avant.taille);
+      modifications.a_la_fin = lire_depuis(fichier, vu.taille);
       continue;
     }
     break;

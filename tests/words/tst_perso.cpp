@@ -820,27 +820,64 @@ private slots:
     QCOMPARE(test::lire("vrai"), QByteArray("decoy\r\n"));
   }
 
-  // A file that another program rewrites between the merge and the rename
-  // is merged again from what it then holds.
-  void reecritPendantLaSauvegarde() {
+  // A file that another program rewrites in place between the merge and the
+  // rename is merged again from what it then holds; lines it only appends
+  // are caught up, at the end of the new file, without merging again.
+  void changePendantLaSauvegarde_data() {
+    QTest::addColumn<bool>("reecrit");
+    QTest::addColumn<int>("essais");
+    QTest::addColumn<QByteArray>("attendu");
+    QTest::newRow("rewritten in place") << true << 2 << QByteArray("2\r\nPOMMES\r\nJARDIN\r\n");
+    QTest::newRow("a line appended") << false << 1 << QByteArray("2\r\nMAISON\r\nJARDIN\r\nPOMMES\r\n");
+  }
+  void changePendantLaSauvegarde() {
+    QFETCH(bool, reecrit);
+    QFETCH(int, essais);
+    QFETCH(QByteArray, attendu);
     test::Dossier_de_travail dossier;
     test::ecrire("perso", "1\r\nMAISON\r\n");
     Listes_perso_t perso;
     Lire_perso(perso);
     Ajouter_mot(perso, "JARDIN");
     static int fois;
+    static bool en_place;
     fois = 0;
+    en_place = reecrit;
     Definir_crochet_ecriture([](const char* etape) {
       if (std::string_view(etape) == "synchronise" && fois++ == 0) {
         QFile f("perso");
-        if (f.open(QIODevice::Append)) f.write("POMMES\r\n");
+        if (en_place ? f.open(QIODevice::ReadWrite | QIODevice::Truncate) : f.open(QIODevice::Append))
+          f.write(en_place ? "1\r\nPOMMES\r\n" : "POMMES\r\n");
       }
     });
     const bool ecrit = Ecrire_perso(perso);
     Definir_crochet_ecriture(nullptr);
     QVERIFY(ecrit);
-    QCOMPARE(fois, 2);
-    QCOMPARE(test::lire("perso"), QByteArray("3\r\nMAISON\r\nPOMMES\r\nJARDIN\r\n"));
+    QCOMPARE(fois, essais);
+    QCOMPARE(test::lire("perso"), attendu);
+  }
+
+  // A program that appends all through the save: every line it appends is
+  // caught up, once, and the save ends.
+  void ajoutsSansCessePendantLaSauvegarde() {
+    test::Dossier_de_travail dossier;
+    test::ecrire("perso", "1\r\nMAISON\r\n");
+    Listes_perso_t perso;
+    Lire_perso(perso);
+    Ajouter_mot(perso, "JARDIN");
+    static int lignes;
+    lignes = 0;
+    Definir_crochet_ecriture([](const char* etape) {
+      if (std::string_view(etape) != "synchronise") return;
+      QFile f("perso");
+      if (f.open(QIODevice::Append)) f.write(QByteArray("AJOUT") + char('A' + lignes++) + "\r\n");
+    });
+    const bool ecrit = Ecrire_perso(perso);
+    Definir_crochet_ecriture(nullptr);
+    QVERIFY(ecrit);
+    QByteArray attendu = "2\r\nMAISON\r\nJARDIN\r\n";
+    for (int i = 0; i < lignes; ++i) attendu += QByteArray("AJOUT") + char('A' + i) + "\r\n";
+    QCOMPARE(test::lire("perso"), attendu);
   }
 
   // Lines another program appends to the old file after that check, while
@@ -870,7 +907,7 @@ private slots:
     QCOMPARE(test::lire("perso"), QByteArray("3\r\nMAISON\r\nJARDIN\r\nPOMMES\r\n"));
   }
 
-  // A file written again and again during every attempt: the save gives up
+  // A file rewritten again and again during every attempt: the save gives up
   // after a while, says so, and leaves the file to the other program.
   void modifieSansCesse() {
     test::Dossier_de_travail dossier;
@@ -878,16 +915,21 @@ private slots:
     Listes_perso_t perso;
     Lire_perso(perso);
     Ajouter_mot(perso, "JARDIN");
+    // Rewritten in place each time, in two ways that take turns: never an
+    // append that can be caught up.
+    static int fois;
+    fois = 0;
     Definir_crochet_ecriture([](const char* etape) {
       if (std::string_view(etape) != "synchronise") return;
       QFile f("perso");
-      if (f.open(QIODevice::Append)) f.write("POMMES\r\n");
+      if (f.open(QIODevice::ReadWrite | QIODevice::Truncate))
+        f.write(fois++ % 2 ? "1\r\nMAISON\r\nPOMMES\r\n" : "1\r\nPOMMES\r\nMAISON\r\n\r\n");
     });
     const QString e = test::erreur_de([&] { Ecrire_perso(perso); });
     Definir_crochet_ecriture(nullptr);
     QCOMPARE(e, QString("Fichier modifié sans cesse par un autre programme"));
     const QByteArray fichier = test::lire("perso");
-    QVERIFY(fichier.startsWith("1\r\nMAISON\r\nPOMMES\r\n"));
+    QVERIFY(fichier == "1\r\nMAISON\r\nPOMMES\r\n" || fichier == "1\r\nPOMMES\r\nMAISON\r\n\r\n");
     QVERIFY(!fichier.contains("JARDIN"));
     QCOMPARE(QDir(".").entryList({"*kadro-*"}, QDir::Files | QDir::Hidden), QStringList());
     // The words are still there for the next try.
