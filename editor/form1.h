@@ -89,6 +89,8 @@ private:
   // Saves and lets the program end; false, after the error box, when the
   // save failed and the window stays. Asked again after a failed save, it
   // lets the program end all the same, saying that the changes are lost.
+  // False too while another program holds the file's saves: the window then
+  // says so and tries again from a timer, ending the program once saved.
   bool Sortir();
   // One try at the save; false when another program holds the file's saves
   // and the try must come again.
