@@ -4,15 +4,19 @@
 # 8, 64 and 200 MB (the real program under Xvfb, one word typed and saved;
 # the largest is refused), the time of saves of a 30 MB file by 2, 3 and 5
 # editors at once while another program appends lines, each checked for
-# lost words, and the concurrency tests run 20 times in a row under load.
+# lost words, the concurrency tests run 20 times in a row under load, the
+# longest time Editeur's window stops answering while flock(1) holds the
+# lock of the file's saves (goal under 100 ms), and saves of a 32 MiB file
+# while another program appends a line every 250 ms.
 # Usage: bench/run_perso.sh [build directory] [runs under load]
-# Needs the targets editeur, pilote_perso, tst_perso_concurrence.
+# Needs the targets editeur, pilote_perso, tst_perso_concurrence,
+# bench_sauvegarde.
 set -uo pipefail
 ici=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$ici/../build}" && pwd)
 tours=${2:-20}
 pilote=$build/tests/pilote_perso
-for f in "$build/bin/editeur" "$pilote" "$build/tests/tst_perso_concurrence"; do
+for f in "$build/bin/editeur" "$pilote" "$build/tests/tst_perso_concurrence" "$build/bench/bench_sauvegarde"; do
   [ -x "$f" ] || { echo "missing $f: build it first" >&2; exit 1; }
 done
 travail=$(mktemp -d)
@@ -107,6 +111,44 @@ for editeurs in 2 3 5; do
       "$editeurs" "$essai" "$duree" "$mots" "$editeurs" "$ajouts" "$depart" "$echecs"
     [ "$mots" -eq "$editeurs" ] && [ "$ajouts" -eq 200 ] && [ "$echecs" -eq 0 ] || code=1
   done
+done
+rm -f "$travail/perso"
+
+echo "== Editeur's exit while another program holds the lock for 2 s"
+for mo in 0 32; do
+  QT_QPA_PLATFORM=offscreen "$build/bench/bench_sauvegarde" "$mo" 2000 2>/dev/null | sed 's/^/  /' || code=1
+done
+
+echo "== Saves of a 32 MiB file while another program appends a line every 250 ms (open, append, close)"
+for essai in 1 2 3; do
+  fichier "$travail/perso" 32
+  rm -f "$travail/go" "$travail/fin-ajouts"
+  "$pilote" editer "$travail/perso" "$travail/go" CERISE >"$travail/pret1" 2>"$travail/err1" &
+  editeur=$!
+  ( i=0
+    until [ -e "$travail/fin-ajouts" ] || [ "$i" -ge 400 ]; do
+      printf 'APPEND%05d\r\n' "$i" >>"$travail/perso"
+      i=$((i + 1))
+      sleep 0.25
+    done
+    echo "$i" >"$travail/ajouts" ) &
+  ajouteur=$!
+  until grep -q pret "$travail/pret1" 2>/dev/null; do sleep 0.05; done
+  sleep 0.6
+  debut=$(date +%s%N)
+  : >"$travail/go"
+  wait "$editeur"; echec=$?
+  duree=$(( ($(date +%s%N) - debut) / 1000000 ))
+  sleep 0.6
+  : >"$travail/fin-ajouts"
+  wait "$ajouteur"
+  ajoutes=$(cat "$travail/ajouts")
+  gardes=$(grep -a -c '^APPEND' "$travail/perso")
+  uniques=$(grep -a '^APPEND' "$travail/perso" | sort -u | wc -l)
+  mots=$(grep -a -c -x $'CERISE\r' "$travail/perso")
+  printf '  run %d: save done in %5d ms, exit %d; CERISE %d time(s); appended lines kept %d of %d (%d different)\n' \
+    "$essai" "$duree" "$echec" "$mots" "$gardes" "$ajoutes" "$uniques"
+  [ "$echec" -eq 0 ] && [ "$mots" -eq 1 ] && [ "$gardes" -eq "$ajoutes" ] && [ "$uniques" -eq "$ajoutes" ] || code=1
 done
 rm -f "$travail/perso"
 

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTimer>
 
 namespace {
 using namespace Couleurs;
@@ -86,8 +87,13 @@ const QString TForm1::Texte_quitter_encore =
     QStringLiteral("En quittant encore une fois, les mots ajoutés ou supprimés seront perdus.");
 const QString TForm1::Texte_changements_perdus =
     QStringLiteral("Les mots ajoutés ou supprimés ne sont pas enregistrés.");
+const QString TForm1::Texte_verrou_abandonne = QStringLiteral(
+    "Un autre programme enregistre ce fichier depuis 5 secondes. Rien n'est enregistré : les mots restent dans la "
+    "fenêtre. Quittez de nouveau pour réessayer.");
+const QString TForm1::Texte_attente_verrou = QStringLiteral("Un autre programme enregistre ce fichier…");
 
 QString TForm1::Texte_sauvegarde_refusee(const Erreur_es& erreur) {
+  if (erreur.code() == Es_verrou_occupe) return Texte_verrou_abandonne;
   return QString::fromStdString(Texte_boite(erreur.what())) + QLatin1Char(' ') + Texte_quitter_encore;
 }
 
@@ -165,6 +171,12 @@ void TForm1::Construire() {
   Animation_sortie->start();
   connect(Image1, &Etiquette::clic, this, &TForm1::Image1Click);
   connect(Image1, &Etiquette::survol, this, &TForm1::FormMouseMove);
+
+  // Under the lists, while the exit waits for another program's save.
+  Label8 = Texte(this, "Label8", {8, 472}, Blanc, Arial(15), {});
+  Attente_verrou = new QTimer(this);
+  Attente_verrou->setInterval(Essai_verrou_ms);
+  connect(Attente_verrou, &QTimer::timeout, this, &TForm1::Essayer_encore);
 
   Label6 = Libelle(this, "Label6", {624, 432}, Vert_lime, Arial(64, true), QStringLiteral("?"));
   connect(Label6, &Etiquette::clic, this, &TForm1::Label6Click);
@@ -252,6 +264,8 @@ void TForm1::Button1Click() {
     // A list holds at most 10000 words: the word is refused rather than
     // written over another one.
     case Ajout::Liste_pleine: Panel3->Legende(QStringLiteral("Liste pleine")); return;
+    // Nor is a file made larger than the editor opens.
+    case Ajout::Fichier_plein: Panel3->Legende(QStringLiteral("Fichier plein")); return;
     case Ajout::Fait: Afficher_listes(); return;
   }
 }
@@ -274,32 +288,75 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Image1Click() {
-  if (!Sortir()) return;
+  // A click while the exit waits changes nothing: it goes on by itself.
+  if (En_attente() || !Sortir()) return;
   hide();
 }
 
+bool TForm1::En_attente() const { return Attente_verrou->isActive(); }
+
 bool TForm1::Sortir() {
-  // A file that was not read whole stays as it is: writing the lists would
-  // put what was read, or nothing, in place of the player's words.
-  if (!Lecture_incomplete_) {
-    try {
-      Ecrire_perso(*Listes_perso);
-    } catch (const Erreur_es& e) {
-      // The words stay in memory and the player can try again; asked a
-      // second time, the window lets the player go all the same, so that a
-      // file that cannot be written never keeps it open.
-      if (!Sauvegarde_refusee) {
-        Sauvegarde_refusee = true;
-        Boite_erreur(this, Texte_sauvegarde_refusee(e));
-        return false;
-      }
-      Boite_message(this, Texte_changements_perdus);
-    }
+  switch (Sauver()) {
+    case Issue::Refusee: return false;
+    case Issue::Attente:
+      // The window stays alive and says what it waits for; the exit goes on
+      // from the timer once the other program is done.
+      Label8->Legende(Texte_attente_verrou);
+      Depuis_attente.start();
+      Attente_verrou->start();
+      return false;
+    case Issue::Faite: break;
   }
   Sortie_faite = true;
   Info_->hide();
   emit Termine();
   return true;
+}
+
+TForm1::Issue TForm1::Sauver() {
+  // A file that was not read whole stays as it is: writing the lists would
+  // put what was read, or nothing, in place of the player's words.
+  if (Lecture_incomplete_) return Issue::Faite;
+  try {
+    // The lock is only tried: another program's save never holds up the
+    // window.
+    Ecrire_perso(*Listes_perso);
+    return Issue::Faite;
+  } catch (const Erreur_es& e) {
+    if (e.code() == Es_verrou_occupe &&
+        (!Depuis_attente.isValid() || Depuis_attente.elapsed() < Attente_verrou_ms))
+      return Issue::Attente;
+    Fin_attente();
+    // The words stay in memory and the player can try again; asked a
+    // second time, the window lets the player go all the same, so that a
+    // file that cannot be written never keeps it open.
+    if (!Sauvegarde_refusee) {
+      Sauvegarde_refusee = true;
+      Boite_erreur(this, Texte_sauvegarde_refusee(e));
+      return Issue::Refusee;
+    }
+    Boite_message(this, Texte_changements_perdus);
+    return Issue::Faite;
+  }
+}
+
+void TForm1::Essayer_encore() {
+  switch (Sauver()) {
+    case Issue::Attente: return;
+    case Issue::Refusee: return;
+    case Issue::Faite: break;
+  }
+  Fin_attente();
+  Sortie_faite = true;
+  Info_->hide();
+  emit Termine();
+  hide();
+}
+
+void TForm1::Fin_attente() {
+  Attente_verrou->stop();
+  Depuis_attente.invalidate();
+  Label8->Legende({});
 }
 
 void TForm1::Label6Click() {
@@ -365,7 +422,7 @@ void TForm1::closeEvent(QCloseEvent* e) {
   // Closed by the desktop (Alt+F4, the end of the session) rather than
   // through the exit picture: the words are saved the same way, and a failed
   // save keeps the window open with its error box.
-  if (!Sortie_faite && !Sortir()) {
+  if (!Sortie_faite && (En_attente() || !Sortir())) {
     e->ignore();
     return;
   }

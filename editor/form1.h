@@ -19,6 +19,7 @@ class QLineEdit;
 class QMovie;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 class TInfo;
 
 class TForm1 : public QWidget {
@@ -49,6 +50,16 @@ public:
   static QString Texte_lignes_gardees(int nombre);
   // The box shown when the player leaves for good after a failed save.
   static const QString Texte_changements_perdus;
+  // What the window says while another program holds the file's saves.
+  static const QString Texte_attente_verrou;
+  // The box when it gave up waiting.
+  static const QString Texte_verrou_abandonne;
+  // How long the exit waits for that program before it gives up, the words
+  // kept in the window, and how often it tries meanwhile.
+  static constexpr int Attente_verrou_ms = 5000;
+  static constexpr int Essai_verrou_ms = 50;
+  // True while the exit waits for another program's save.
+  bool En_attente() const;
 
   void Afficher_listes();
 
@@ -78,13 +89,23 @@ private:
   // Saves and lets the program end; false, after the error box, when the
   // save failed and the window stays. Asked again after a failed save, it
   // lets the program end all the same, saying that the changes are lost.
+  // False too while another program holds the file's saves: the window then
+  // says so and tries again from a timer, ending the program once saved.
   bool Sortir();
+  // One try at the save; false when another program holds the file's saves
+  // and the try must come again.
+  enum class Issue { Faite, Refusee, Attente };
+  Issue Sauver();
+  void Essayer_encore();
+  void Fin_attente();
   void Choisir_ligne(QPlainTextEdit* liste, QPoint position);
   QPlainTextEdit* Liste_mots(const char* nom, QPoint position);
   void Remplir(QPlainTextEdit* liste, QString& affiche, const QString& texte);
 
   std::unique_ptr<Listes_perso_t> Listes_perso;
   bool Sortie_faite = false;
+  QTimer* Attente_verrou = nullptr;
+  QElapsedTimer Depuis_attente;
   bool Sauvegarde_refusee = false;
   bool Lecture_incomplete_ = false;
   // A third click soon after a double click, where it was, picks the same
@@ -121,6 +142,7 @@ private:
   QMovie* Animation_sortie = nullptr;
   Etiquette* Label6 = nullptr;
   Etiquette* Label7 = nullptr;  // lines of the file kept without being listed
+  Etiquette* Label8 = nullptr;  // says who the exit waits for
 
   std::unique_ptr<TInfo> Info_;
 };

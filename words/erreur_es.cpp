@@ -36,6 +36,10 @@ Erreur_es Erreur_es::depuis_errno(int numero) {
     case ENXIO:
     case ENODEV:
       return Erreur_es(Es_fichier_special);
+    case EIO:
+      return Erreur_es(Es_disque_illisible);
+    case EXDEV:
+      return Erreur_es(Es_autre_disque);
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
@@ -60,6 +64,12 @@ std::string Texte_erreur(int code) {
     case Es_trop_grand: return "Fichier trop grand pour l'éditeur (plus de 64 Mo), laissé tel quel";
     case Es_creation_refusee: return "Fichier introuvable, et son dossier refuse de le créer";
     case Es_modifie_sans_cesse: return "Fichier modifié sans cesse par un autre programme";
+    case Es_verrou_occupe: return "Un autre programme enregistre ce fichier";
+    case Es_verrou_inutilisable: return "Verrou du fichier inutilisable";
+    case Es_encodage_inconnu: return "Fichier en UTF-32 ou en UTF-16 sans marque, illisible : laissé tel quel";
+    case Es_disque_illisible: return "Erreur de lecture du disque";
+    case Es_autre_disque: return "Le fichier est sur un autre disque";
+    case Es_perso_tronque: return "Fichier perso trop grand : seuls les mots de ses 65 premiers Mo sont joués";
     default: return "Erreur E/S " + std::to_string(code);
   }
 }

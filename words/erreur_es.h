@@ -23,6 +23,12 @@ enum Code_es : int {
   Es_trop_grand = 153,        // too large for the editor
   Es_creation_refusee = 154,  // missing, and its folder takes no new file
   Es_modifie_sans_cesse = 155,  // rewritten again and again during a save
+  Es_verrou_occupe = 156,       // another program holds the lock of its saves
+  Es_verrou_inutilisable = 157, // the lock file cannot be used (its text names it)
+  Es_encodage_inconnu = 158,    // UTF-32, or UTF-16 without its mark
+  Es_disque_illisible = 159,    // the disk failed a read or a write
+  Es_autre_disque = 160,        // a move across disks
+  Es_perso_tronque = 161,       // read by the game only up to its limit
 };
 
 class Erreur_es : public std::runtime_error {
@@ -31,6 +37,8 @@ public:
   int code() const { return code_; }
   // A system error with no text of its own: "Erreur E/S <numero>".
   static Erreur_es autre(int numero);
+  // A code with a text of its own, made where the error is known.
+  static Erreur_es avec_texte(int code, const std::string& texte) { return Erreur_es(code, texte); }
 
   // The system's error number turned into the game's code.
   static Erreur_es depuis_errno(int numero);

@@ -3,6 +3,7 @@
 // Low-level file steps shared by the readers and writers of the game's files.
 // Every step is checked and a failure raises Erreur_es.
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -36,10 +37,14 @@ private:
 bool Ecrire_atomique(const std::string& chemin, std::string_view contenu,
                      const std::function<bool()>& avant_remplacement = {});
 // The same for a content made a piece at a time: produire hands each piece
-// to the writer it is given, so that the content is never held whole.
+// to the writer it is given, so that the content is never held whole. Here
+// avant_remplacement is asked once the content is on disk, with a writer
+// that appends more to it (flushed to disk in turn) before it takes the old
+// file's place.
 using Ecrire_morceau = std::function<void(std::string_view morceau)>;
+using Avant_remplacement = std::function<bool(const Ecrire_morceau& ajouter)>;
 bool Ecrire_atomique_par_morceaux(const std::string& chemin, const std::function<void(const Ecrire_morceau&)>& produire,
-                                  const std::function<bool()>& avant_remplacement = {});
+                                  const Avant_remplacement& avant_remplacement = {});
 
 // The file a path names once its links are followed, even when the last one
 // points at nothing yet; a loop of links is left for the system to refuse.
@@ -47,11 +52,14 @@ std::string Fichier_vise(const std::string& chemin);
 
 // An exclusive lock on a file's saves, held while it lives: flock on a lock
 // file beside the file the path names (".<name>.verrou"), made when missing
-// and never removed, since another program may be waiting on it. The kernel
-// lets go of it when its holder ends, killed or not.
+// (with the file's group, writable by the group when the file is) and never
+// removed, since another program may be waiting on it. The kernel lets go of
+// it when its holder ends, killed or not. Held by another program for
+// longer than attente, it raises Es_verrou_occupe; a lock file that cannot
+// be used raises Es_verrou_inutilisable, whose text names it.
 class Verrou_fichier {
 public:
-  explicit Verrou_fichier(const std::string& chemin);
+  explicit Verrou_fichier(const std::string& chemin, std::chrono::milliseconds attente = {});
   ~Verrou_fichier();
   Verrou_fichier(const Verrou_fichier&) = delete;
   Verrou_fichier& operator=(const Verrou_fichier&) = delete;
@@ -59,6 +67,9 @@ public:
 private:
   int fd_ = -1;
 };
+
+// The lock file of the file a path names.
+std::string Chemin_verrou(const std::string& chemin);
 
 // Test hook: called between the steps of Ecrire_atomique with the step's
 // name, so that a test can fail or stop a save at a chosen point.

@@ -81,7 +81,8 @@ int marque_utf16(std::string_view debut) {
 // in UTF-8.
 class Source {
 public:
-  explicit Source(Fichier* fichier) : fichier_(fichier) {}
+  explicit Source(Fichier* fichier, std::int64_t limite = -1) : fichier_(fichier), limite_(limite) {}
+  bool tronquee() const { return tronquee_; }
   explicit Source(std::string_view memoire) : memoire_(memoire) {}
 
   int regarder() {
@@ -118,7 +119,19 @@ private:
       return tout;
     }
     if (termine_) return {};
-    const std::size_t n = fichier_->lire(tampon_.data(), tampon_.size());
+    std::size_t voulus = tampon_.size();
+    if (limite_ >= 0) {
+      if (lus_ >= std::uint64_t(limite_)) {
+        // The limit reached: the rest is left unread, unless there is none.
+        char octet;
+        tronquee_ = fichier_->lire(&octet, 1) == 1;
+        termine_ = true;
+        return {};
+      }
+      voulus = std::size_t(std::min<std::uint64_t>(voulus, std::uint64_t(limite_) - lus_));
+    }
+    const std::size_t n = fichier_->lire(tampon_.data(), voulus);
+    lus_ += n;
     if (n == 0) termine_ = true;
     return {tampon_.data(), n};
   }
@@ -147,6 +160,9 @@ private:
   }
 
   Fichier* fichier_ = nullptr;
+  std::int64_t limite_ = -1;
+  std::uint64_t lus_ = 0;
+  bool tronquee_ = false;
   std::string_view memoire_;
   std::array<char, 65536> tampon_{};
   std::string_view donnees_;
@@ -186,7 +202,9 @@ Lecture_perso lire(Source& s, std::size_t longueur_max, const Recevoir_ligne& re
   Lecture_perso r;
   // Text editors put a byte order mark in front of the count; the game never
   // writes one.
-  s.sauter(Marque_ordre_utf8);
+  // Files put end to end may hold it twice or more.
+  while (s.sauter(Marque_ordre_utf8)) {
+  }
   // The count is not trusted: players add lines without raising it, and
   // every line that follows is read. Any run of CR and LF ends a line, so
   // that LF, CR LF, CR and CR CR LF files read alike, and the empty lines
@@ -194,21 +212,37 @@ Lecture_perso lire(Source& s, std::size_t longueur_max, const Recevoir_ligne& re
   std::string ligne;
   bool blanche = true;  // of the whole line, also past what is kept of it
   bool premiere = true;
+  // Cut lines lose the blanks before them, which make no word, and keep
+  // longueur_max bytes of the rest (the first line twice that, for a count
+  // before its text), then the first byte that is no blank, if any: a line
+  // handed over longer than longueur_max went on past the cut, and without
+  // the blanks around it is too long to be a word, as it is whole.
+  const bool couper = longueur_max != Lignes_entieres;
+  bool debordee = false;
   for (;;) {
+    const std::size_t plafond = couper && premiere ? 2 * longueur_max : longueur_max;
     // A line's bytes are taken a run at a time, up to its end.
     if (std::string_view morceau = s.morceau_de_ligne(); !morceau.empty()) {
       // Most runs are a word of a few letters: taken at once.
-      if (morceau.size() <= longueur_max - std::min(longueur_max, ligne.size()) &&
-          morceau.find(Fin_de_texte) == std::string_view::npos) {
+      if (morceau.size() <= plafond - std::min(plafond, ligne.size()) &&
+          morceau.find(Fin_de_texte) == std::string_view::npos &&
+          (!couper || !blanche || static_cast<unsigned char>(morceau[0]) > 0x20)) {
         blanche = blanche && toute_blanche(morceau);
         ligne.append(morceau);
         continue;
       }
       for (char c : morceau) {
         if (c == Fin_de_texte) continue;
-        blanche = blanche && static_cast<unsigned char>(c) <= 0x20;
-        if (ligne.size() < longueur_max) ligne.push_back(c);
-        else if (!blanche) break;  // nothing more of this run is kept or changes the line
+        const bool blanc_ici = static_cast<unsigned char>(c) <= 0x20;
+        if (couper && blanche && blanc_ici) continue;
+        blanche = blanche && blanc_ici;
+        if (ligne.size() < plafond) {
+          ligne.push_back(c);
+        } else if (!blanc_ici && !debordee) {
+          ligne.push_back(c);
+          debordee = true;
+        }
+        if (debordee) break;  // nothing more of this run changes the line
       }
       continue;
     }
@@ -234,6 +268,7 @@ Lecture_perso lire(Source& s, std::size_t longueur_max, const Recevoir_ligne& re
     if (c == Fin) break;
     ligne.clear();
     blanche = true;
+    debordee = false;
   }
   return r;
 }
@@ -433,16 +468,25 @@ private:
   std::vector<std::uint64_t> places_;
 };
 
-Mots_perso_jeu Mots_perso_de_lignes(const std::function<void(const Recevoir_ligne&)>& lire_lignes) {
+// Thrown by the game's reading to stop once it has all the words it keeps.
+struct Listes_completes {};
+
+Mots_perso_jeu Mots_perso_de_lignes(const std::function<bool(const Recevoir_ligne&)>& lire_lignes) {
   Mots_perso_jeu mots;
   Mots_vus vus;
-  lire_lignes([&](std::string_view ligne) {
-    std::string jeu = Mot_du_jeu(ligne);
-    if (!Listes_perso_t::longueur_valide(jeu.size())) return;
-    auto& liste = mots.par_longueur[Listes_perso_t::index(jeu.size())];
-    if (liste.size() >= std::size_t(Nombre_mots_perso_max) || !vus.prendre(jeu)) return;
-    liste.push_back(std::move(jeu));
-  });
+  int pleines = 0;
+  try {
+    mots.tronque = lire_lignes([&](std::string_view ligne) {
+      if (Ligne_trop_longue(ligne)) return;
+      std::string jeu = Mot_du_jeu(ligne);
+      if (!Listes_perso_t::longueur_valide(jeu.size())) return;
+      auto& liste = mots.par_longueur[Listes_perso_t::index(jeu.size())];
+      if (liste.size() >= std::size_t(Nombre_mots_perso_max) || !vus.prendre(jeu)) return;
+      liste.push_back(std::move(jeu));
+      if (liste.size() == std::size_t(Nombre_mots_perso_max) && ++pleines == 3) throw Listes_completes{};
+    });
+  } catch (const Listes_completes&) {
+  }
   return mots;
 }
 
@@ -458,15 +502,24 @@ std::optional<Mot_liste> retirer_dernier(std::vector<Mot_liste>& liste, Choix ch
 
 }  // namespace
 
+bool Ligne_trop_longue(std::string_view ligne) {
+  std::size_t debut = 0, fin = ligne.size();
+  while (debut < fin && static_cast<unsigned char>(ligne[debut]) <= 0x20) ++debut;
+  while (fin > debut && static_cast<unsigned char>(ligne[fin - 1]) <= 0x20) --fin;
+  return fin - debut > Longueur_mot_gardee;
+}
+
 Lecture_perso Lire_octets_perso(std::string_view octets, std::size_t longueur_max, const Recevoir_ligne& recevoir) {
   Source s(octets);
   return lire(s, longueur_max, recevoir);
 }
 
-Lecture_perso Lire_fichier_perso(const std::string& chemin, std::size_t longueur_max, const Recevoir_ligne& recevoir) {
+Lecture_perso Lire_fichier_perso(const std::string& chemin, std::size_t longueur_max, const Recevoir_ligne& recevoir,
+                                 std::int64_t octets_max) {
   Fichier fichier(chemin, O_RDONLY);
-  auto source = std::make_unique<Source>(&fichier);
+  auto source = std::make_unique<Source>(&fichier, octets_max);
   Lecture_perso r = lire(*source, longueur_max, recevoir);
+  r.tronquee = source->tronquee();
   fichier.fermer();
   return r;
 }
@@ -488,7 +541,9 @@ std::string Mot_du_jeu(std::string_view ligne) {
 std::string Texte_de_ligne(std::string_view ligne) {
   if (En_capitales(ligne)) return std::string(ligne);
   std::string texte;
-  for (char32_t l : visibles(lettres_de(ligne))) en_utf8(texte, l);
+  // A line or paragraph separator would break the line in two in a list:
+  // it shows as the sign of a line end, and the line stays one.
+  for (char32_t l : visibles(lettres_de(ligne))) en_utf8(texte, l == 0x2028 || l == 0x2029 ? char32_t(0x2424) : l);
   return texte;
 }
 
@@ -521,11 +576,16 @@ std::optional<std::size_t> longueur_ascii(std::string_view ligne) {
 }  // namespace
 
 Mots_perso_jeu Charger_perso(const std::string& chemin) {
-  return Mots_perso_de_lignes([&](const Recevoir_ligne& r) { Lire_fichier_perso(chemin, Longueur_mot_gardee, r); });
+  return Mots_perso_de_lignes([&](const Recevoir_ligne& r) {
+    return Lire_fichier_perso(chemin, Longueur_mot_gardee, r, Taille_perso_lue_max).tronquee;
+  });
 }
 
 Mots_perso_jeu Mots_perso_de_octets(std::string_view octets) {
-  return Mots_perso_de_lignes([&](const Recevoir_ligne& r) { Lire_octets_perso(octets, Longueur_mot_gardee, r); });
+  return Mots_perso_de_lignes([&](const Recevoir_ligne& r) {
+    Lire_octets_perso(octets, Longueur_mot_gardee, r);
+    return false;
+  });
 }
 
 bool Listes_perso_t::modifie() const {
@@ -539,6 +599,7 @@ bool Listes_perso_t::modifie() const {
 void Listes_perso_t::vider() {
   for (auto& l : listes) l.clear();
   gardees = 0;
+  taille_fichier = 0;
   supprimees.clear();
 }
 
@@ -553,6 +614,13 @@ Ajout ajouter(Listes_perso_t& perso, std::string_view mot, bool ajoute) {
   for (const Mot_liste& m : liste)
     if (m.jeu == mot) return Ajout::Existant;
   if (liste.size() >= std::size_t(Mots_par_liste_max)) return Ajout::Liste_pleine;
+  // The file once saved: as read, the words added, this one, each with a
+  // line end, and room for a longer count.
+  std::int64_t taille = perso.taille_fichier + std::int64_t(mot.size()) + 2 + 16;
+  for (const auto& l : perso.listes)
+    for (const Mot_liste& m : l)
+      if (m.ajoute) taille += std::int64_t(m.octets.size()) + 2;
+  if (ajoute && taille > Taille_perso_max) return Ajout::Fichier_plein;
   // A valid entry is capitals A to Z: shown and played as typed.
   const std::string tape(mot);
   liste.push_back({tape, tape, tape, ajoute});
@@ -576,6 +644,10 @@ bool Supprimer_mot(Listes_perso_t& perso, std::string_view texte) {
 void Ranger_ligne(Listes_perso_t& perso, std::string_view ligne) {
   if (const auto longueur = longueur_ascii(ligne);
       longueur && (!Listes_perso_t::longueur_valide(*longueur) || perso.compte(*longueur) >= Mots_par_liste_max)) {
+    ++perso.gardees;
+    return;
+  }
+  if (Ligne_trop_longue(ligne)) {
     ++perso.gardees;
     return;
   }
@@ -606,8 +678,36 @@ std::int64_t taille_de(const std::string& chemin) {
   return std::int64_t(info.st_size);
 }
 
+// Text in an encoding the reader does not take whole: UTF-32 (its mark
+// would read as UTF-16's), or UTF-16 without its mark, where most pairs of
+// bytes hold one zero byte. Merged, either would come back spliced with
+// lines of another encoding.
+}  // namespace
+
+bool Encodage_inconnu(std::string_view debut) {
+  if (debut.substr(0, 4) == std::string_view("\xFF\xFE\0\0", 4) || debut.substr(0, 4) == std::string_view("\0\0\xFE\xFF", 4))
+    return true;
+  if (marque_utf16(debut)) return false;
+  debut = debut.substr(0, 4096);
+  std::size_t avec_zero = 0, paires = 0;
+  for (std::size_t i = 0; i + 1 < debut.size(); i += 2) {
+    const bool a = debut[i] == 0, b = debut[i + 1] == 0;
+    if (a && b) continue;  // a file padded with zeros holds no text there
+    ++paires;
+    avec_zero += a != b;
+  }
+  return avec_zero >= 2 && avec_zero * 2 >= paires;
+}
+
+namespace {
+void refuser_encodage(Fichier& fichier) {
+  std::array<char, 4096> debut;
+  const std::size_t n = fichier.lire(debut.data(), debut.size());
+  if (Encodage_inconnu({debut.data(), n})) throw Erreur_es(Es_encodage_inconnu);
+}
+
 void refuser_trop_grand(std::int64_t taille) {
-  if (taille > Taille_perso_max) throw Erreur_es(Es_trop_grand);
+  if (taille > Taille_perso_lue_max) throw Erreur_es(Es_trop_grand);
 }
 }  // namespace
 
@@ -625,6 +725,11 @@ bool Lire_perso(Listes_perso_t& perso, const std::string& chemin) {
     return true;
   }
   refuser_trop_grand(taille);
+  {
+    Fichier fichier(chemin, O_RDONLY);
+    refuser_encodage(fichier);
+  }
+  perso.taille_fichier = taille;
   // Half a dictionary is no dictionary: the lists hold all of the file or
   // nothing, so that nothing half read can be saved over the whole. The
   // file is read a piece at a time; only the listed words are kept.
@@ -721,10 +826,14 @@ void Fusionner_perso(std::string_view fichier, const Modifications_perso& modifi
     decodeur.convertir(fichier.substr(2), converti);
     decodeur.finir(converti);
     fichier = converti;
+    while (fichier.substr(0, Marque_ordre_utf8.size()) == Marque_ordre_utf8) fichier.remove_prefix(Marque_ordre_utf8.size());
     marque = Marque_ordre_utf8;
-  } else if (fichier.substr(0, Marque_ordre_utf8.size()) == Marque_ordre_utf8) {
-    marque = Marque_ordre_utf8;
-    fichier.remove_prefix(Marque_ordre_utf8.size());
+  } else {
+    // Every mark at the start stays, however many.
+    std::size_t n = 0;
+    while (fichier.substr(n, Marque_ordre_utf8.size()) == Marque_ordre_utf8) n += Marque_ordre_utf8.size();
+    marque = fichier.substr(0, n);
+    fichier.remove_prefix(n);
   }
 
   // First pass: the lines as the reader files them. Which of them are
@@ -767,6 +876,7 @@ void Fusionner_perso(std::string_view fichier, const Modifications_perso& modifi
           longueur && (!Listes_perso_t::longueur_valide(*longueur) ||
                        listees[Listes_perso_t::index(*longueur)] >= Mots_par_liste_max))
         continue;
+      if (Ligne_trop_longue(vue)) continue;
       const std::string jeu = Mot_du_jeu(vue);
       const std::size_t longueur = longueur_listee(vue, jeu);
       if (!Listes_perso_t::longueur_valide(longueur)) continue;
@@ -917,6 +1027,41 @@ std::string lire_depuis(Fichier& fichier, off_t debut) {
   }
 }
 
+// The bytes of an open file from debut up to fin, fewer when it ends first.
+std::string lire_entre(Fichier& fichier, off_t debut, off_t fin) {
+  std::string octets;
+  std::array<char, 65536> tampon;
+  for (off_t pos = debut; pos < fin;) {
+    const ssize_t n = ::pread(fichier.fd(), tampon.data(), std::size_t(std::min<off_t>(off_t(tampon.size()), fin - pos)), pos);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw Erreur_es::depuis_errno(errno);
+    if (n == 0) break;
+    octets.append(tampon.data(), std::size_t(n));
+    pos += n;
+  }
+  return octets;
+}
+
+// True when the file still starts with what was read and caught up: it grew
+// by appends alone, and was not rewritten in place.
+bool debut_intact(Fichier& fichier, std::string_view lu, std::string_view rattrape) {
+  std::array<char, 65536> tampon;
+  off_t pos = 0;
+  for (std::string_view partie : {lu, rattrape}) {
+    while (!partie.empty()) {
+      const ssize_t n = ::pread(fichier.fd(), tampon.data(), std::min(tampon.size(), partie.size()), pos);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0 || std::string_view(tampon.data(), std::size_t(n)) != partie.substr(0, std::size_t(n))) return false;
+      partie.remove_prefix(std::size_t(n));
+      pos += n;
+    }
+  }
+  return true;
+}
+
+// Appends caught up during one save, at most.
+constexpr int Rattrapages_max = 20;
+
 // Saves are done again while other programs keep writing the file, at least
 // this many times and for at least this long (a program appending a few
 // hundred lines is over well before); then the save gives up and says so.
@@ -924,11 +1069,11 @@ constexpr int Essais_de_sauvegarde = 50;
 constexpr auto Duree_des_essais = std::chrono::seconds(2);
 }  // namespace
 
-bool Ecrire_perso(Listes_perso_t& perso, const std::string& chemin) {
+bool Ecrire_perso(Listes_perso_t& perso, const std::string& chemin, std::chrono::milliseconds attente_verrou) {
   if (!perso.modifie()) return false;
   // Other editors' saves wait for this one, and this one for theirs: each
   // merges into what the one before wrote.
-  Verrou_fichier verrou(chemin);
+  Verrou_fichier verrou(chemin, attente_verrou);
   Modifications_perso modifications = Modifications_de(perso);
   const auto debut = std::chrono::steady_clock::now();
   for (int essai = 0;; ++essai) {
@@ -946,32 +1091,61 @@ bool Ecrire_perso(Listes_perso_t& perso, const std::string& chemin) {
     Empreinte avant;
     if (!empreinte_fd(fichier.fd(), avant)) throw Erreur_es::depuis_errno(errno);
     refuser_trop_grand(avant.taille);
+    // Nor does a save make one the editor would refuse.
+    std::int64_t ajoutes = std::int64_t(modifications.a_la_fin.size()) + 16;
+    for (const std::string& mot : modifications.ajouts) ajoutes += std::int64_t(mot.size()) + 2;
+    if (!modifications.ajouts.empty() && avant.taille + ajoutes > Taille_perso_lue_max) throw Erreur_es(Es_trop_grand);
     const std::string octets = lire_depuis(fichier, 0);
+    if (Encodage_inconnu(octets)) throw Erreur_es(Es_encodage_inconnu);
     // A program that takes no lock may have written the file meanwhile, or
     // put another in its place: then the merge is done again from what it
-    // holds.
+    // holds. Lines it appended, the start of the file as it was, are caught
+    // up instead: appended to the new file in turn, a few times at most, so
+    // that a steady appender never makes the save start over.
+    // What was read may already hold lines appended after the file's state
+    // was taken: they count as read.
+    Empreinte vu = avant;
+    vu.taille = off_t(octets.size());
+    std::string rattrape;  // bytes appended since the file was read, caught up
+    int rattrapages = 0;
     const bool remplace = Ecrire_atomique_par_morceaux(
-        chemin, [&](const Ecrire_morceau& ecrire) { Fusionner_perso(octets, modifications, ecrire); }, [&] {
-      Empreinte maintenant, au_chemin;
-      struct stat info {};
-      if (!empreinte_fd(fichier.fd(), maintenant) || ::stat(chemin.c_str(), &info) != 0) return false;
-      au_chemin = empreinte(info);
-      return maintenant == avant && au_chemin.ino == avant.ino && au_chemin.dev == avant.dev;
-    });
+        chemin, [&](const Ecrire_morceau& ecrire) { Fusionner_perso(octets, modifications, ecrire); },
+        [&](const Ecrire_morceau& ajouter) {
+          for (;;) {
+            Empreinte maintenant;
+            struct stat info {};
+            if (!empreinte_fd(fichier.fd(), maintenant) || ::stat(chemin.c_str(), &info) != 0) return false;
+            if (info.st_ino != avant.ino || info.st_dev != avant.dev) return false;
+            if (maintenant == vu) return true;
+            if (maintenant.taille <= vu.taille || ++rattrapages > Rattrapages_max ||
+                !debut_intact(fichier, octets, rattrape))
+              return false;
+            std::string suite = lire_entre(fichier, vu.taille, maintenant.taille);
+            if (off_t(suite.size()) != maintenant.taille - vu.taille) return false;
+            ajouter(suite);
+            rattrape += suite;
+            vu = maintenant;
+          }
+        });
     if (!remplace) continue;
     // Lines appended to the old file after that check and before it was
     // replaced went to the old file alone: they are appended to the new
     // one in a save of their own.
     Empreinte apres;
-    if (empreinte_fd(fichier.fd(), apres) && apres.taille > avant.taille) {
+    if (empreinte_fd(fichier.fd(), apres) && apres.taille > vu.taille) {
       modifications = Modifications_perso{};
-      modifications.a_la_fin = lire_depuis(fichier, avant.taille);
+      modifications.a_la_fin = lire_depuis(fichier, vu.taille);
       continue;
     }
     break;
   }
   // The window now shows the file as saved.
   Listes_perso_t relu;
+  Fichier sauve(chemin, O_RDONLY);
+  struct stat info {};
+  if (::fstat(sauve.fd(), &info) != 0) throw Erreur_es::depuis_errno(errno);
+  relu.taille_fichier = info.st_size;
+  sauve.fermer();
   Lire_fichier_perso(chemin, Lignes_entieres, [&](std::string_view ligne) { Ranger_ligne(relu, ligne); });
   perso = std::move(relu);
   return true;

@@ -8,6 +8,7 @@
 // read.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,16 +20,19 @@
 
 constexpr int Mots_par_liste_max = 10000;
 
-// The game's readers need no more of a line than this: a line longer than it
-// cannot be a word of 8 letters, so a file of one huge line costs them no
-// more memory than a short one. The editor keeps every line whole.
+// A line longer than this, without the blanks around it, holds no word for
+// either program: the game's readers need no more of a line, so a file of one
+// huge line costs them no more memory than a short one. The editor keeps
+// every line whole, and lists none that long.
 constexpr std::size_t Longueur_mot_gardee = 64;
+bool Ligne_trop_longue(std::string_view ligne);
 constexpr std::size_t Lignes_entieres = SIZE_MAX;
 
 struct Lecture_perso {
   int32_t compte = 0;   // the count of line 1 as written: only a hint
   bool ligne_de_compte = false;  // line 1 holds a count
   int64_t lignes = 0;   // word lines handed over
+  bool tronquee = false;  // the read stopped at its byte limit
 };
 
 // Reads the file's lines. A file that starts with a UTF-16 byte order mark
@@ -41,10 +45,21 @@ struct Lecture_perso {
 // over, whatever the count says. A line ends at CR, at LF or at both (CR CR
 // LF too); blank lines and 0x1A bytes (the end mark of old editors) are not
 // words and are not handed over. Lines longer than longueur_max bytes are
-// handed over cut to that length. A failed read raises Erreur_es.
+// handed over cut: without the blanks before them, longueur_max bytes of
+// the rest (twice that for the first line), and then the first byte that
+// is no blank past the cut, so that Ligne_trop_longue says of a cut line
+// what it says of the whole one. A failed read raises Erreur_es.
 using Recevoir_ligne = std::function<void(std::string_view ligne)>;
 Lecture_perso Lire_octets_perso(std::string_view octets, std::size_t longueur_max, const Recevoir_ligne& recevoir);
-Lecture_perso Lire_fichier_perso(const std::string& chemin, std::size_t longueur_max, const Recevoir_ligne& recevoir);
+// From a file, reading at most octets_max bytes of it when given: the rest
+// is left unread and tronquee says so.
+Lecture_perso Lire_fichier_perso(const std::string& chemin, std::size_t longueur_max, const Recevoir_ligne& recevoir,
+                                 std::int64_t octets_max = -1);
+
+// True for the start of a text in an encoding the reader cannot take whole:
+// UTF-32 (its mark reads as UTF-16's), or UTF-16 without its mark. The
+// editor refuses such a file (Es_encodage_inconnu) and leaves it as it is.
+bool Encodage_inconnu(std::string_view debut);
 
 // A personal word as the game's entry can type it: blanks around it left
 // out (no-break and other Unicode spaces too), characters that show nothing
@@ -57,7 +72,8 @@ Lecture_perso Lire_fichier_perso(const std::string& chemin, std::size_t longueur
 std::string Mot_du_jeu(std::string_view ligne);
 
 // A line as the player sees it, in UTF-8, read the same way: accents
-// joined to their letters, characters that show nothing left out.
+// joined to their letters, characters that show nothing left out, line and
+// paragraph separators shown as the sign U+2424, so that it stays one line.
 std::string Texte_de_ligne(std::string_view ligne);
 
 // The letters of a line as the editor files it: those of its game word when
@@ -68,11 +84,15 @@ std::size_t Longueur_de_ligne(std::string_view ligne);
 // ---------------------------------------------------------------------------
 // The game's side: personal words by length, as the pool takes them.
 
-// Words of 6, 7 and 8 letters of the whole file, each as Mot_du_jeu gives
-// it, once each however often it is written (ÉCOLES, ECOLES and écoles are
-// one word), at most 10000 of a length, in file order.
+// Words of 6, 7 and 8 letters of the file, each as Mot_du_jeu gives it,
+// once each however often it is written (ÉCOLES, ECOLES and écoles are one
+// word), at most 10000 of a length, in file order. The game reads no more
+// than it needs: it stops once the three lengths have 10000 words each, and
+// never reads past the editor's limit (Taille_perso_max); a file larger than
+// that gives the words of its start, and tronque says so.
 struct Mots_perso_jeu {
   std::array<std::vector<std::string>, 3> par_longueur;  // 6, 7, 8 letters
+  bool tronque = false;
   const std::vector<std::string>& mots(int lettres) const { return par_longueur[std::size_t(lettres - 6)]; }
 };
 Mots_perso_jeu Charger_perso(const std::string& chemin = "perso");
@@ -97,6 +117,7 @@ struct Mot_liste {
 struct Listes_perso_t {
   std::array<std::vector<Mot_liste>, 3> listes;
   int64_t gardees = 0;  // lines of the file no list shows
+  int64_t taille_fichier = 0;  // the file's size when it was read
   // Lines of the file deleted in this session, as read: a save deletes them
   // again from the file as it is then.
   std::vector<std::string> supprimees;
@@ -115,13 +136,16 @@ struct Listes_perso_t {
   void vider();
 };
 
-enum class Ajout { Fait, Existant, Invalide, Liste_pleine };
+enum class Ajout { Fait, Existant, Invalide, Liste_pleine, Fichier_plein };
 
 // The editor's entry test: 6, 7 or 8 capitals A to Z.
 bool Entree_valide(std::string_view texte);
 
 // Appends a typed word to the list of its length. A word the list already
 // holds, in whatever writing the game folds to the same word, is Existant.
+// One that would take the file past Taille_perso_max, once saved with the
+// words already added, is Fichier_plein: the editor never writes a file it
+// would then refuse.
 Ajout Ajouter_mot(Listes_perso_t& perso, std::string_view mot);
 // Removes the last listed word shown as texte (UTF-8); false when no list
 // shows it.
@@ -131,16 +155,19 @@ bool Supprimer_mot(Listes_perso_t& perso, std::string_view texte);
 // has none or that list is full, among the kept lines.
 void Ranger_ligne(Listes_perso_t& perso, std::string_view ligne);
 
-// The largest file the editor takes: 64 MiB, some seven million lines, over
+// The largest file the editor makes: 64 MiB, some seven million lines, over
 // two hundred times what its three lists can show. A save copies the whole
-// file, and beyond this the copy would hold the window up for seconds.
+// file, and beyond this the copy would hold the window up for seconds. It
+// opens files a little larger (lines appended by other programs), so that
+// words can still be deleted from them.
 constexpr std::int64_t Taille_perso_max = std::int64_t(64) << 20;
+constexpr std::int64_t Taille_perso_lue_max = Taille_perso_max + (std::int64_t(1) << 20);
 
 // The editor's load. Creates a missing file with the count line "0". Returns
 // true when the file holds no word line at all, so that the caller can say
 // "Le fichier est vide!!". On failure the dictionary is left empty and the
 // error is raised: the file was not read whole. A file larger than
-// Taille_perso_max is refused (Es_trop_grand) and left as it is.
+// Taille_perso_lue_max is refused (Es_trop_grand) and left as it is.
 bool Lire_perso(Listes_perso_t& perso, const std::string& chemin = "perso");
 Listes_perso_t Perso_de_octets(std::string_view octets);
 
@@ -170,10 +197,13 @@ std::string Fusionner_perso(std::string_view fichier, const Modifications_perso&
 void Fusionner_perso(std::string_view fichier, const Modifications_perso& modifications, const Ecrire_morceau& ecrire);
 
 // The editor's save. Writes nothing when nothing changed. Otherwise, holding
-// the lock beside the file (so that saves of other editors wait for it),
+// the lock beside the file (so that saves of other editors wait for it; one
+// held elsewhere for longer than attente_verrou raises Es_verrou_occupe and
+// leaves the file and perso as they were),
 // reads the file again and applies this session's deletions and additions
 // to what it holds now, so that words saved meanwhile by another editor or
 // by hand stay; replaces the file whole or not at all, and done again when
 // the file changed while it was being merged. perso then holds the file as
 // saved. Returns true when the file was written.
-bool Ecrire_perso(Listes_perso_t& perso, const std::string& chemin = "perso");
+bool Ecrire_perso(Listes_perso_t& perso, const std::string& chemin = "perso",
+                  std::chrono::milliseconds attente_verrou = {});

@@ -5,6 +5,7 @@
 #include "words/fichier.h"
 
 #include <algorithm>
+#include <memory>
 #include <fcntl.h>
 
 Reglages Image_reglages;
@@ -49,15 +50,30 @@ Reglages Reglages_depuis_octets(const uint8_t* o) {
   return r;
 }
 
+bool Reglages_en_lecture_seule = false;
+bool Reglages_en_memoire = false;
+
 void Lire_reglages(Reglages& image, const std::string& chemin) {
-  // Opened for reading and writing: a file the settings window could not
-  // write back is refused at the read already, not after the player's changes.
-  Fichier fichier(chemin, O_RDWR);
+  // Opened for reading and writing, to know at once whether the settings
+  // window can write it back; one the system keeps from writing is still
+  // played from.
+  bool lecture_seule = false;
+  Reglages_en_lecture_seule = false;
+  std::unique_ptr<Fichier> ouvert;
+  try {
+    ouvert = std::make_unique<Fichier>(chemin, O_RDWR);
+  } catch (const Erreur_es& e) {
+    if (e.code() != Es_acces_refuse) throw;
+    ouvert = std::make_unique<Fichier>(chemin, O_RDONLY);
+    lecture_seule = true;
+  }
+  Fichier& fichier = *ouvert;
   std::array<uint8_t, Taille_reglages> octets{};
   if (fichier.lire(reinterpret_cast<char*>(octets.data()), octets.size()) < octets.size())
     throw Erreur_es(Es_fin_de_fichier);
   fichier.fermer();
   image = Reglages_depuis_octets(octets.data());
+  Reglages_en_lecture_seule = lecture_seule;
 }
 
 void Ecrire_reglages(const Reglages& image, const std::string& chemin) {

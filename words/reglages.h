@@ -46,9 +46,15 @@ void Poser_reglages(Reglages& image, const Reglages& choix);
 std::array<uint8_t, Taille_reglages> Octets_reglages(const Reglages& r);
 Reglages Reglages_depuis_octets(const uint8_t* octets);
 
-// Reads the first 40 bytes of `data` into the image. The file must exist and
-// be writable. Raises Erreur_es; the image is unchanged on failure.
+// Reads the first 40 bytes of `data` into the image. The file must exist.
+// Raises Erreur_es; the image is unchanged on failure. A file the system
+// will not let the game write (a folder owned by another user, a read-only
+// disk) is read all the same, and Reglages_en_lecture_seule says so.
 void Lire_reglages(Reglages& image = Image_reglages, const std::string& chemin = "data");
+extern bool Reglages_en_lecture_seule;
+// Set when the settings window kept its choices in memory, `data` being
+// read-only: a match then plays them rather than what the file holds.
+extern bool Reglages_en_memoire;
 
 // Replaces `data` with the image, whole or not at all. Raises Erreur_es.
 void Ecrire_reglages(const Reglages& image = Image_reglages, const std::string& chemin = "data");

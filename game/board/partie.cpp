@@ -50,7 +50,8 @@ void Partie::Donner_joueurs(int nombre, const QString& nom1, const QString& nom2
 }
 
 bool Partie::Preparer_pioche() {
-  Lire_reglages();
+  // Choices the settings window could not write are played as chosen.
+  if (!Reglages_en_memoire) Lire_reglages();
   reglages_ = Image_reglages;
   // A length the board has no grid for, or an interval no timer can run,
   // cannot start a match (the settings window never writes them).
@@ -63,6 +64,7 @@ bool Partie::Preparer_pioche() {
   if (Avec_mots_perso(reglages_)) {
     try {
       perso = Charger_perso();
+      if (perso.tronque) ecran_.Signaler(Erreur_es(Es_perso_tronque));
     } catch (const Erreur_es& e) {
       ecran_.Signaler(e);
     }

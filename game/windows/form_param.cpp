@@ -12,6 +12,7 @@
 #include "words/reglages.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QCloseEvent>
 #include <QFrame>
 #include <qdrawutil.h>
@@ -166,6 +167,11 @@ void TForm_param::construire() {
   connect(Image1, &Etiquette::clic, this, &TForm_param::Image1Click);
 }
 
+QString TForm_param::Texte_reglages_non_gardes() {
+  return QStringLiteral("Le fichier %1 ne peut pas être modifié : les réglages choisis ne seront pas gardés.")
+      .arg(QDir::current().absoluteFilePath(QStringLiteral("data")));
+}
+
 void TForm_param::FormCreate() {
   // A damaged `perso` costs its own words and nothing else: the settings are
   // read all the same, so that confirming this window never writes `data`
@@ -176,12 +182,16 @@ void TForm_param::FormCreate() {
       throw errno != 0 ? Erreur_es::depuis_errno(errno) : Erreur_es(Es_introuvable);
     try {
       Perso_jeu = Charger_perso("perso");
+      if (Perso_jeu.tronque) Boite_erreur(nullptr, Erreur_es(Es_perso_tronque));
     } catch (const Erreur_es& e) {
       Boite_erreur(nullptr, e);
     }
 
     Lire_reglages(Image_reglages);
     Choix = Image_reglages;
+    // Said once, at start: the game plays on, and the choices last until it
+    // ends.
+    if (Reglages_en_lecture_seule) Boite_message(nullptr, Texte_reglages_non_gardes());
 
     // Each control set here runs its handler, so the working values come
     // out as loaded, but for a sound other than 1, which "Non" makes 2.
@@ -334,6 +344,11 @@ void TForm_param::Image1Click() {
   }
   Temps_et_son_valides();
   Poser_reglages(Image_reglages, Choix);
+  if (Reglages_en_lecture_seule) {
+    Reglages_en_memoire = true;
+    hide();
+    return;
+  }
   try {
     Ecrire_reglages(Image_reglages);
   } catch (const Erreur_es& e) {

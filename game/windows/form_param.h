@@ -22,6 +22,8 @@ class TForm_param : public Forme {
   Q_OBJECT
 public:
   explicit TForm_param(QWidget* parent = nullptr);
+  // Said once at start when `data` cannot be written, naming it.
+  static QString Texte_reglages_non_gardes();
 
   Etiquette* Panel1 = nullptr;
   QGroupBox* GroupBox2 = nullptr;  // Nombre de lettres

@@ -332,11 +332,14 @@ private slots:
     QTest::addColumn<bool>("par_le_bureau");
     for (bool bureau : {false, true}) {
       const char* par = bureau ? ", closed by the desktop" : "";
-      QTest::addRow("read failing part-way%s", par) << "coupee" << "Erreur E/S 5." << TForm1::Texte_fichier_garde
+      QTest::addRow("read failing part-way%s", par) << "coupee" << "Erreur de lecture du disque." << TForm1::Texte_fichier_garde
                                                     << bureau;
       QTest::addRow("too large%s", par) << "grand"
                                         << "Fichier trop grand pour l'éditeur (plus de 64 Mo), laissé tel quel."
                                         << TForm1::Texte_fichier_trop_grand << bureau;
+      QTest::addRow("UTF-32%s", par) << "utf32"
+                                     << "Fichier en UTF-32 ou en UTF-16 sans marque, illisible : laissé tel quel."
+                                     << TForm1::Texte_fichier_garde << bureau;
       QTest::addRow("missing in a protected folder%s", par)
           << "protege" << "Fichier introuvable, et son dossier refuse de le créer." << TForm1::Texte_dossier_protege
           << bureau;
@@ -354,12 +357,16 @@ private slots:
       Definir_crochet_lecture([](std::size_t deja_lus) { return deja_lus > 0 ? EIO : 0; });
       banc = std::make_unique<Banc_editeur>(octets);
       Definir_crochet_lecture(nullptr);
+    } else if (panne == "utf32") {
+      octets = QByteArray("\xFF\xFE\0\0", 4);
+      for (char c : QByteArray("1\r\nMAISON\r\n")) octets += QByteArray(1, c) + QByteArray(3, '\0');
+      banc = std::make_unique<Banc_editeur>(octets);
     } else if (panne == "grand") {
       // Sparse: it takes no disk.
       octets = "1\r\nMAISON\r\n";
       banc = std::make_unique<Banc_editeur>(&octets, [](const QString& dossier) {
         QFile f(dossier + QStringLiteral("/perso"));
-        if (!f.resize(Taille_perso_max + 1)) qWarning("cannot make a large perso");
+        if (!f.resize(Taille_perso_lue_max + 1)) qWarning("cannot make a large perso");
       });
     } else {
       banc = std::make_unique<Banc_editeur>(nullptr, [](const QString& dossier) {
@@ -395,7 +402,7 @@ private slots:
     QVERIFY(!b.form->isVisible());
     QCOMPARE(b.boites.size(), 1);
     if (panne == "grand") {
-      QCOMPARE(QFileInfo(b.chemin_perso()).size(), Taille_perso_max + 1);
+      QCOMPARE(QFileInfo(b.chemin_perso()).size(), Taille_perso_lue_max + 1);
       QFile f(b.chemin_perso());
       QVERIFY(f.open(QIODevice::ReadOnly));
       QCOMPARE(f.read(octets.size()), octets);
@@ -431,6 +438,11 @@ private slots:
     QTest::newRow("UTF-8, two accents") << QByteArray("\xC3\xA9l\xC3\xA8ves") << "RichEdit3"
                                         << QStringLiteral("élèves");
     QTest::newRow("UTF-8, a ligature") << QByteArray("C\xC5\x92URS") << "RichEdit3" << QStringLiteral("CŒURS");
+    // Separators that would break the line in two show as a sign.
+    QTest::newRow("a paragraph separator") << QByteArray("MAI\xE2\x80\xA9SON") << "RichEdit2"
+                                           << QStringLiteral("MAI\u2424SON");
+    QTest::newRow("a line separator") << QByteArray("MAI\xE2\x80\xA8SON") << "RichEdit2"
+                                      << QStringLiteral("MAI\u2424SON");
   }
   void suppressionDeMotsAccentues() {
     QFETCH(QByteArray, mot);
@@ -666,6 +678,65 @@ private slots:
     QVERIFY(b.form->isVisible());
     QCOMPARE(test::lire(b.chemin_perso()), Fichier_perso(Mots_depart));
     QCOMPARE(b.form->Total(), 5);
+    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QCOMPARE(fin.size(), 1);
+    QCOMPARE(test::lire(b.chemin_perso()),
+             QByteArray("5\r\nMAISON\r\nJARDIN\r\nPOMMIER\r\nABRICOT\r\nPARAPLUI\r\n"));
+  }
+
+  // Another program holds the file's saves: the exit never holds up the
+  // window. It says what it waits for, takes words meanwhile, and saves them
+  // all once the other program is done.
+  void sortiePendantUneAutreSauvegarde() {
+    Banc_editeur b(Fichier_perso(Mots_depart));
+    b.form->show();
+    QSignalSpy fin(b.form.get(), &TForm1::Termine);
+    test::Detenteur_verrou autre(b.chemin_perso());
+    QVERIFY(autre.pret());
+    ajouter(b, QStringLiteral("abricot"));
+    QElapsedTimer t;
+    t.start();
+    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QVERIFY2(t.elapsed() < 500, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(b.legende("Label8"), TForm1::Texte_attente_verrou);
+    QVERIFY(b.form->isVisible());
+    QCOMPARE(fin.size(), 0);
+    // The window is alive: a word typed now is saved too.
+    ajouter(b, QStringLiteral("cerises"));
+    QCOMPARE(b.form->Total(), 6);
+    // A second click and the desktop's close change nothing meanwhile.
+    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QVERIFY(!b.form->close());
+    QTest::qWait(300);
+    QCOMPARE(fin.size(), 0);
+    QCOMPARE(test::lire(b.chemin_perso()), Fichier_perso(Mots_depart));
+    autre.lacher();
+    QTRY_COMPARE_WITH_TIMEOUT(fin.size(), 1, 3000);
+    QVERIFY(b.boites.isEmpty());
+    QVERIFY(!b.form->isVisible());
+    QCOMPARE(test::lire(b.chemin_perso()),
+             QByteArray("6\r\nMAISON\r\nJARDIN\r\nPOMMIER\r\nABRICOT\r\nCERISES\r\nPARAPLUI\r\n"));
+  }
+
+  // Held for longer than the exit waits: it gives up, says so, and leaves
+  // the file as it was and the words in the window; leaving again saves.
+  void autreSauvegardeTropLongue() {
+    Banc_editeur b(Fichier_perso(Mots_depart));
+    b.form->show();
+    QSignalSpy fin(b.form.get(), &TForm1::Termine);
+    test::Detenteur_verrou autre(b.chemin_perso());
+    QVERIFY(autre.pret());
+    ajouter(b, QStringLiteral("abricot"));
+    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(b.boites.size(), 1, TForm1::Attente_verrou_ms + 3000);
+    QCOMPARE(b.boites[0].genre, Genre_boite::Erreur);
+    QCOMPARE(b.boites[0].texte, TForm1::Texte_verrou_abandonne);
+    QCOMPARE(b.legende("Label8"), QString());
+    QCOMPARE(fin.size(), 0);
+    QVERIFY(b.form->isVisible());
+    QCOMPARE(b.form->Total(), 5);
+    QCOMPARE(test::lire(b.chemin_perso()), Fichier_perso(Mots_depart));
+    autre.lacher();
     QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
     QCOMPARE(fin.size(), 1);
     QCOMPARE(test::lire(b.chemin_perso()),

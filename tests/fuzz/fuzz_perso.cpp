@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "commun.h"
+#include "words/erreur_es.h"
 #include "words/perso.h"
 
 #define USAGE_EDITEUR 1
@@ -67,7 +68,7 @@ Attendu lire_simplement(std::string_view brut, std::size_t longueur_max) {
     brut = texte;
   }
   std::string_view o = brut;
-  if (o.substr(0, 3) == "\xEF\xBB\xBF") o.remove_prefix(3);
+  while (o.substr(0, 3) == "\xEF\xBB\xBF") o.remove_prefix(3);
   // Lines split at every CR and LF, without their 0x1A bytes; blank ones
   // are no words.
   Attendu a;
@@ -79,7 +80,20 @@ Attendu lire_simplement(std::string_view brut, std::size_t longueur_max) {
       continue;
     }
     if (!blanche(ligne)) {
-      std::string mot = ligne.substr(0, longueur_max);
+      std::string mot = ligne;
+      if (longueur_max != Lignes_entieres) {
+        // Cut: without the blanks before it, the cap (twice it on the first
+        // line), then the first byte past it that is no blank.
+        std::size_t debut = 0;
+        while (static_cast<unsigned char>(ligne[debut]) <= 0x20) ++debut;
+        const std::size_t plafond = premiere ? 2 * longueur_max : longueur_max;
+        mot = ligne.substr(debut, plafond);
+        for (std::size_t k = debut + plafond; k < ligne.size(); ++k)
+          if (static_cast<unsigned char>(ligne[k]) > 0x20) {
+            mot += ligne[k];
+            break;
+          }
+      }
       if (premiere) {
         premiere = false;
         // A count: blanks, a sign, digits, then the end or a blank.
@@ -154,7 +168,7 @@ void garde_en_place(std::string_view avant, const std::string& mot, std::string_
   fuzz::exiger(!nouvelles.empty(), "editor: a saved file");
   fuzz::exiger((nouvelles[0].first.rfind(marque, 0) == 0) == avec_marque, "editor: the mark kept");
   for (auto* l : {&anciennes, &nouvelles})
-    if (!l->empty() && (*l)[0].first.rfind(marque, 0) == 0) (*l)[0].first.erase(0, 3);
+    while (!l->empty() && (*l)[0].first.rfind(marque, 0) == 0) (*l)[0].first.erase(0, 3);
   // The count line as the readers see it, without its 0x1A bytes.
   auto sans_1a = [](std::string l) {
     l.erase(std::remove(l.begin(), l.end(), '\x1A'), l.end());
@@ -205,6 +219,17 @@ void lire_par_fichier(const std::string& chemin, std::string_view octets) {
 #if KADRO_USAGE == USAGE_EDITEUR
   const Attendu attendu = lire_simplement(octets, Lignes_entieres);
   Listes_perso_t perso;
+  // An encoding the reader cannot take whole is refused, and left as it is.
+  if (Encodage_inconnu(octets.substr(0, 4096))) {
+    bool refuse = false;
+    try {
+      Lire_perso(perso, chemin);
+    } catch (const Erreur_es& e) {
+      refuse = e.code() == Es_encodage_inconnu;
+    }
+    fuzz::exiger(refuse && fuzz::lire(chemin) == octets, "editor: unknown encoding refused");
+    return;
+  }
   const bool vide = Lire_perso(perso, chemin);
   fuzz::exiger(vide == attendu.lignes.empty(), "editor: empty flag");
   fuzz::exiger(perso.lignes() == int64_t(attendu.lignes.size()), "editor: every line held");
@@ -233,6 +258,7 @@ void lire_par_fichier(const std::string& chemin, std::string_view octets) {
   std::array<std::vector<std::string>, 3> attendus;
   std::set<std::string> vus;
   for (const auto& ligne : attendu.lignes) {
+    if (Ligne_trop_longue(ligne)) continue;
     const std::string mot = Mot_du_jeu(ligne);
     if (mot.size() < 6 || mot.size() > 8) continue;
     auto& liste = attendus[mot.size() - 6];
@@ -251,7 +277,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static fuzz::Menage menage;
   std::string_view o(reinterpret_cast<const char*>(data), size);
   // Larger files are refused by the editor before they are read.
-  if (std::int64_t(size) > Taille_perso_max) return 0;
+  if (std::int64_t(size) > Taille_perso_lue_max) return 0;
 
   // No file is refused for what it holds: the count line is only a hint.
   const Attendu attendu = lire_simplement(o, Longueur_mot_gardee);

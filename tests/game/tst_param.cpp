@@ -87,6 +87,7 @@ struct Banc_param {
     if (contenu_data) test::ecrire(chemin("data"), *contenu_data);
     if (contenu_perso) test::ecrire(chemin("perso"), *contenu_perso);
     Image_reglages = Reglages{};
+    Reglages_en_memoire = false;
     Mots_disponibles = 0;
     fenetre = std::make_unique<TForm_param>();
   }
@@ -433,6 +434,37 @@ private slots:
     QCOMPARE(champ(ecrit, 12), Niveau_complet);
     QCOMPARE(champ(ecrit, 16), 2);
     QCOMPARE(ecrit.mid(20), QByteArray(20, '\0'));
+  }
+
+  // A `data` the game may not write (a folder of another user, a read-only
+  // disk): the settings are read and shown all the same, the file is named
+  // once, and the choices confirmed stay in memory for the matches, with no
+  // error box and the file untouched.
+  void dataEnLectureSeule() {
+    const QByteArray d = data(1, 6, 300, 1, 2), p = perso(0, 0, 0);
+    Banc_param banc(&d, &p);
+    banc.boites.clear();
+    if (!test::rendre_inalterable(banc.chemin("data"))) QSKIP("no way to make a file unwritable here");
+    banc.fenetre = std::make_unique<TForm_param>();
+    auto& f = *banc.fenetre;
+    const QStringList vues = banc.boites;
+    const bool six_lettres = f.RadioButton1->isChecked();
+    const QString temps = f.Label2->text();
+    f.show();
+    cliquer(f.RadioButton3);
+    QTest::mouseClick(f.Image1, Qt::LeftButton);
+    const QByteArray apres = banc.lire_data();
+    test::rendre_inalterable(banc.chemin("data"), false);
+    QCOMPARE(vues, QStringList{"M:" + TForm_param::Texte_reglages_non_gardes()});
+    QVERIFY(vues[0].contains(banc.chemin("data")));
+    QVERIFY(six_lettres);
+    QCOMPARE(temps, Texte_position(Position_intervalle(300)));
+    QCOMPARE(banc.boites.size(), 1);
+    QVERIFY(!f.isVisible());
+    QCOMPARE(apres, d);
+    QVERIFY(Reglages_en_memoire);
+    QCOMPARE(Image_reglages.Nombre_lettres, 8);
+    Reglages_en_memoire = false;
   }
 
   // Whatever start-up could read, the window shows a time per try and a

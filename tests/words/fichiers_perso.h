@@ -8,7 +8,13 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QStringList>
+#include <QProcess>
 #include <QtTest>
+
+#include <string>
+
+#include "words/erreur_es.h"
+#include "words/fichier.h"
 
 namespace test {
 
@@ -82,7 +88,7 @@ inline void table_fichiers_perso() {
   QTest::newRow("count then a no-break space") << QByteArray("3\xC2\xA0\r\nMAISON\r\n")
                                                << QByteArrayList{"3\xC2\xA0", "MAISON"} << QStringList{"MAISON"};
   QTest::newRow("two byte order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "1\r\nMAISON\r\n")
-                                        << QByteArrayList{"\xEF\xBB\xBF" "1", "MAISON"} << QStringList{"MAISON"};
+                                        << QByteArrayList{"MAISON"} << QStringList{"MAISON"};
   QTest::newRow("count of 2^31") << QByteArray("2147483648\r\nMAISON\r\n") << QByteArrayList{"MAISON"}
                                  << QStringList{"MAISON"};
   QTest::newRow("count of -2^31") << QByteArray("-2147483648\r\nMAISON\r\n") << QByteArrayList{"MAISON"}
@@ -189,7 +195,7 @@ inline bool garde_en_place(const QByteArray& avant, const QByteArrayList& suppri
   if (!nouvelles.isEmpty() && nouvelles[0].texte.startsWith(marque) != avec_marque)
     return echec("the byte order mark was not kept as it was");
   for (auto* l : {&anciennes, &nouvelles})
-    if (!l->isEmpty() && (*l)[0].texte.startsWith(marque)) (*l)[0].texte.remove(0, 3);
+    while (!l->isEmpty() && (*l)[0].texte.startsWith(marque)) (*l)[0].texte.remove(0, 3);
   // The new count line: the first line that is not blank.
   qsizetype n_compte = 0;
   while (n_compte < nouvelles.size() && blanche(nouvelles[n_compte].texte)) ++n_compte;
@@ -329,5 +335,43 @@ inline void table_sauvegardes() {
   QTest::newRow("a list filled meanwhile keeps the word")
       << QByteArray("1\r\nMAISON\r\n") << pleine << QStringList{} << QStringList{"ZZZZZZ"} << pleine_apres;
 }
+
+// Another program holding a file's saves: flock(1) on the file's lock,
+// a real process, for as long as this lives or until lacher(). Its command
+// reads its input to the end, so that closing that input ends it.
+class Detenteur_verrou {
+public:
+  explicit Detenteur_verrou(const QString& fichier) : verrou_(QString::fromStdString(Chemin_verrou(fichier.toStdString()))) {
+    processus_.start(QStringLiteral("flock"), {QStringLiteral("-o"), verrou_, QStringLiteral("cat")});
+    // Held once a try of our own finds it taken (for at most 5 s).
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 5000 && !(pret_ = tenu(fichier.toStdString()))) QTest::qWait(10);
+  }
+  ~Detenteur_verrou() { lacher(); }
+  // The lock is held by the process.
+  bool pret() const { return pret_; }
+  void lacher() {
+    if (processus_.state() == QProcess::NotRunning) return;
+    processus_.closeWriteChannel();
+    if (!processus_.waitForFinished(5000)) {
+      processus_.kill();
+      processus_.waitForFinished(5000);
+    }
+  }
+
+private:
+  static bool tenu(const std::string& fichier) {
+    try {
+      Verrou_fichier essai(fichier);
+      return false;
+    } catch (const Erreur_es& e) {
+      return e.code() == Es_verrou_occupe;
+    }
+  }
+  QString verrou_;
+  QProcess processus_;
+  bool pret_ = false;
+};
 
 }  // namespace test

@@ -18,8 +18,15 @@
 #include "words/perso.h"
 
 namespace {
+// The signal file, for at most a minute.
 void attendre(const char* signal) {
-  while (::access(signal, F_OK) != 0) ::usleep(200);
+  for (int i = 0; ::access(signal, F_OK) != 0; ++i) {
+    if (i > 300000) {
+      std::fprintf(stderr, "no %s after a minute\n", signal);
+      std::exit(3);
+    }
+    ::usleep(200);
+  }
 }
 
 int editer(const char* perso, const char* signal, const char* mot, const char* a_supprimer) {
@@ -36,7 +43,8 @@ int editer(const char* perso, const char* signal, const char* mot, const char* a
   std::printf("pret\n");
   std::fflush(stdout);
   attendre(signal);
-  Ecrire_perso(listes, perso);
+  // Other editors' saves come first: a minute is ample for them all.
+  Ecrire_perso(listes, perso, std::chrono::minutes(1));
   return 0;
 }
 

@@ -37,7 +37,7 @@ std::unique_ptr<Listes_perso_t> listes_de(int n, char graine) {
 }
 
 QStringList temporaires_restes(const QString& dossier) {
-  return QDir(dossier).entryList({".kadro-*"}, QDir::Files | QDir::Hidden);
+  return QDir(dossier).entryList({"*kadro-*"}, QDir::Files | QDir::Hidden);
 }
 
 // The process's peak resident memory (VmHWM), which Linux lets a process

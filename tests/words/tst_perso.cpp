@@ -289,6 +289,44 @@ private slots:
     QVERIFY(test::garde_en_place(fichier_des(mots), {}, {"ZZZZZZZ"}, test::lire("perso")));
   }
 
+  // One reading of a line for both programs: a word the editor lists is one
+  // the game plays, and a line the game cannot play the editor keeps
+  // unlisted, whatever blanks stand around it.
+  void uneLectureDUneLigne_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<bool>("mot");
+    auto fois = [](const char* texte, int n) {
+      QByteArray o;
+      for (int i = 0; i < n; ++i) o += texte;
+      return o;
+    };
+    QTest::newRow("60 spaces before") << "1\r\n" + fois(" ", 60) + "MAISON\r\n" << true;
+    QTest::newRow("200 tabs before, 100 spaces after") << "1\r\n" + fois("\t", 200) + "MAISON" + fois(" ", 100) + "\r\n"
+                                                       << true;
+    QTest::newRow("20 zero-width spaces before") << "1\r\n" + fois("\xE2\x80\x8B", 20) + "MAISON\r\n" << false;
+    QTest::newRow("30 no-break spaces before") << "1\r\n" + fois("\xC2\xA0", 30) + "MAISON\r\n" << false;
+    QTest::newRow("29 no-break spaces before") << "1\r\n" + fois("\xC2\xA0", 29) + "MAISON\r\n" << true;
+    QTest::newRow("a letter far after") << "1\r\nMAISON" + fois(" ", 59) + "\xC2\xA0\r\n" << false;
+    QTest::newRow("the count and 70 spaces before") << "1" + fois(" ", 70) + "MAISON\r\n" << true;
+    QTest::newRow("no count, 100 spaces before") << fois(" ", 100) + "MAISON\r\n" << true;
+  }
+  void uneLectureDUneLigne() {
+    QFETCH(QByteArray, octets);
+    QFETCH(bool, mot);
+    const std::string o = octets.toStdString();
+    const Listes_perso_t editeur = Perso_de_octets(o);
+    QCOMPARE(editeur.compte(6), mot ? 1 : 0);
+    QCOMPARE(editeur.lignes(), 1);
+    QCOMPARE(Mots_perso_de_octets(o).mots(6), mot ? std::vector<std::string>{"MAISON"} : std::vector<std::string>{});
+    // And through a file, as both programs read it.
+    test::Dossier_de_travail dossier;
+    test::ecrire("perso", octets);
+    QCOMPARE(Charger_perso().mots(6).size(), std::size_t(mot ? 1 : 0));
+    Listes_perso_t lu;
+    Lire_perso(lu);
+    QCOMPARE(lu.compte(6), mot ? 1 : 0);
+  }
+
   void uneLigneDeCentKilo() {
     test::Dossier_de_travail dossier;
     const QByteArray longue(100 * 1024, 'A');
@@ -296,7 +334,8 @@ private slots:
     // The game's readers keep the start of it, enough to know it is no word.
     const QByteArrayList lignes = lire_lignes(o, Longueur_mot_gardee);
     QCOMPARE(lignes.size(), 2);
-    QCOMPARE(lignes[0].size(), qsizetype(Longueur_mot_gardee));
+    QCOMPARE(lignes[0].size(), qsizetype(Longueur_mot_gardee + 1));
+    QVERIFY(Ligne_trop_longue(lignes[0].toStdString()));
     QCOMPARE(lignes[1], QByteArray("MAISON"));
     // The editor writes it back whole.
     test::ecrire("perso", o);
@@ -377,29 +416,32 @@ private slots:
     test::rendre_inalterable("perso", false);
     QCOMPARE(e, QString("Accès au fichier refusé"));
     QCOMPARE(test::lire("perso"), QByteArray("1\r\nMAISON\r\n"));
-    QCOMPARE(QDir(".").entryList({".kadro-*"}, QDir::Files | QDir::Hidden), QStringList());  // no temporary left
+    QCOMPARE(QDir(".").entryList({"*kadro-*"}, QDir::Files | QDir::Hidden), QStringList());  // no temporary left
     // The changes are still there for the next try.
     QVERIFY(Ecrire_perso(perso));
     QCOMPARE(test::lire("perso"), QByteArray("2\r\nMAISON\r\nJARDIN\r\n"));
   }
 
   void temporairesAbandonnesEffaces() {
-    // Left by saves that were killed: an old one goes, a fresh one may belong
-    // to a save of the other program still under way, and stays.
+    // Left by saves of this file that were killed: an old one goes, a fresh
+    // one may belong to a save of the other program still under way, and
+    // stays. No other file goes, however old and whatever its name.
     test::Dossier_de_travail dossier;
-    test::ecrire(".kadro-vieux1", "0\r\n");
-    test::ecrire(".kadro-recent", "0\r\n");
-    test::ecrire(".autre-fichier", "x");
-    QFile vieux(".kadro-vieux1");
-    QVERIFY(vieux.open(QIODevice::ReadWrite));
-    QVERIFY(vieux.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
-    vieux.close();
+    const QStringList vieux{".perso.kadro-vieux1", ".kadro-vieux1", ".perso.kadro-notes-2024", ".data.kadro-vieux1",
+                            ".autre-fichier"};
+    for (const QString& nom : vieux) {
+      test::ecrire(nom, "0\r\n");
+      QFile f(nom);
+      QVERIFY(f.open(QIODevice::ReadWrite));
+      QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
+    }
+    test::ecrire(".perso.kadro-recent", "0\r\n");
     Listes_perso_t perso;
     Ajouter_mot(perso, "JARDIN");
     QVERIFY(Ecrire_perso(perso));
-    QVERIFY(!QFile::exists(".kadro-vieux1"));
-    QVERIFY(QFile::exists(".kadro-recent"));
-    QVERIFY(QFile::exists(".autre-fichier"));
+    QVERIFY(!QFile::exists(".perso.kadro-vieux1"));
+    QVERIFY(QFile::exists(".perso.kadro-recent"));
+    for (const QString& nom : vieux.mid(1)) QVERIFY2(QFile::exists(nom), qPrintable(nom));
     QCOMPARE(test::lire("perso"), QByteArray("1\r\nJARDIN\r\n"));
   }
 
@@ -481,7 +523,7 @@ private slots:
     Listes_perso_t perso;
     const QString e = test::erreur_de([&] { Lire_perso(perso); });
     Definir_crochet_lecture(nullptr);
-    QCOMPARE(e, QString("Erreur E/S 5"));
+    QCOMPARE(e, QString("Erreur de lecture du disque"));
     QCOMPARE(perso.lignes(), 0);
     // Read whole, the same file fills the list.
     QVERIFY(!Lire_perso(perso));
@@ -574,7 +616,7 @@ private slots:
       QFile f("perso");
       QVERIFY(f.open(QIODevice::WriteOnly));
       f.write("1\r\nMAISON\r\n");
-      QVERIFY(f.resize(Taille_perso_max + 1));
+      QVERIFY(f.resize(Taille_perso_lue_max + 1));
     }
     Listes_perso_t perso;
     const QString vu_editeur = test::erreur_de([&] { Lire_perso(perso); });
@@ -586,7 +628,133 @@ private slots:
     // The game's reader streams a large file like any: one word in it.
     if (cas == "grand") QCOMPARE(Charger_perso().mots(6), std::vector<std::string>{"MAISON"});
     if (cas == "protege") QVERIFY(!QFile::exists("perso"));
-    if (cas == "grand") QCOMPARE(QFileInfo("perso").size(), Taille_perso_max + 1);
+    if (cas == "grand") QCOMPARE(QFileInfo("perso").size(), Taille_perso_lue_max + 1);
+  }
+
+  // Encodings the reader cannot take whole are refused by the editor and
+  // left as they are, at its start and at a save alike; a file of zeros
+  // after its text, or UTF-16 with its mark, is read.
+  void encodagesInconnus_data() {
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<bool>("refuse");
+    auto large = [](const QByteArray& texte, int largeur, bool gros) {
+      QByteArray o;
+      for (char c : texte) {
+        QByteArray unite(largeur, '\0');
+        unite[gros ? largeur - 1 : 0] = c;
+        o += unite;
+      }
+      return o;
+    };
+    const QByteArray texte = "2\r\nMAISON\r\nJARDIN\r\n";
+    QTest::newRow("UTF-32 LE with its mark") << QByteArray("\xFF\xFE\0\0", 4) + large(texte, 4, false) << true;
+    QTest::newRow("UTF-32 BE with its mark") << QByteArray("\0\0\xFE\xFF", 4) + large(texte, 4, true) << true;
+    QTest::newRow("UTF-16 LE without a mark") << large(texte, 2, false) << true;
+    QTest::newRow("UTF-16 BE without a mark") << large(texte, 2, true) << true;
+    QTest::newRow("UTF-16 LE with its mark") << QByteArray("\xFF\xFE") + large(texte, 2, false) << false;
+    QTest::newRow("zeros after the text") << texte + QByteArray(5000, '\0') << false;
+  }
+  void encodagesInconnus() {
+    QFETCH(QByteArray, octets);
+    QFETCH(bool, refuse);
+    const QString erreur = refuse ? QStringLiteral("Fichier en UTF-32 ou en UTF-16 sans marque, illisible : laissé tel quel")
+                                  : QString();
+    test::Dossier_de_travail dossier;
+    test::ecrire("perso", octets);
+    Listes_perso_t perso;
+    QCOMPARE(test::erreur_de([&] { Lire_perso(perso); }), erreur);
+    QCOMPARE(perso.compte(6), refuse ? 0 : 2);
+    // Put in place of a good file while the editor was open.
+    test::ecrire("perso", "1\r\nMAISON\r\n");
+    Lire_perso(perso);
+    Ajouter_mot(perso, "CERISE");
+    test::ecrire("perso", octets);
+    QCOMPARE(test::erreur_de([&] { Ecrire_perso(perso); }), erreur);
+    if (refuse) QCOMPARE(test::lire("perso"), octets);
+  }
+
+  // The game reads no more than it needs: it stops once its lists are full,
+  // and never reads past the editor's limit, whatever the file's size. A
+  // file larger than that gives the words of its start, and says so.
+  void jeuLitCeQuIlFaut_data() {
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<bool>("tronque");
+    QTest::newRow("sparse, 8 GiB") << "immense" << true;
+    QTest::newRow("lists full at the start") << "pleines" << false;
+    QTest::newRow("just at the limit") << "limite" << false;
+  }
+  void jeuLitCeQuIlFaut() {
+    QFETCH(QString, cas);
+    QFETCH(bool, tronque);
+    test::Dossier_de_travail dossier;
+    QByteArray debut;
+    if (cas == "pleines") {
+      QByteArrayList mots = mots_differents(10000, 6) + mots_differents(10000, 7) + mots_differents(10000, 8);
+      debut = fichier_des(mots);
+    } else {
+      debut = "1\r\nMAISON\r\n";
+    }
+    {
+      QFile f("perso");
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      QCOMPARE(f.write(debut), debut.size());
+      const qint64 taille = cas == "immense" ? (qint64(8) << 30) : cas == "limite" ? Taille_perso_lue_max : 64 << 20;
+      QVERIFY(f.resize(taille));
+      if (cas == "limite") {
+        QVERIFY(f.seek(taille - 8));
+        QCOMPARE(f.write("\nBALLON\n"), 8);
+      }
+    }
+    static std::size_t plus_loin;
+    plus_loin = 0;
+    Definir_crochet_lecture([](std::size_t deja_lus) {
+      plus_loin = std::max(plus_loin, deja_lus);
+      return 0;
+    });
+    const Mots_perso_jeu jeu = Charger_perso();
+    Definir_crochet_lecture(nullptr);
+    QCOMPARE(jeu.tronque, tronque);
+    if (cas == "pleines") {
+      for (int lettres = 6; lettres <= 8; ++lettres) QCOMPARE(jeu.mots(lettres).size(), std::size_t(10000));
+      QVERIFY2(plus_loin <= std::size_t(debut.size()) + 65536, qPrintable(QString::number(plus_loin)));
+    } else {
+      QCOMPARE(jeu.mots(6).size(), std::size_t(cas == "limite" ? 2 : 1));
+      QVERIFY2(plus_loin <= std::size_t(Taille_perso_lue_max) + 1, qPrintable(QString::number(plus_loin)));
+    }
+  }
+
+  // The editor never writes a file it would then refuse: at its limit an
+  // addition is refused, and deleting still works; a file a little past it
+  // (lines appended by another program) still opens.
+  void limiteDeLEditeur_data() {
+    QTest::addColumn<qint64>("taille");
+    QTest::addColumn<bool>("ajout");
+    QTest::newRow("64 MiB exactly") << qint64(Taille_perso_max) << false;
+    QTest::newRow("64 MiB and 100 bytes") << qint64(Taille_perso_max + 100) << false;
+    QTest::newRow("1 kB under 64 MiB") << qint64(Taille_perso_max - 1024) << true;
+  }
+  void limiteDeLEditeur() {
+    QFETCH(qint64, taille);
+    QFETCH(bool, ajout);
+    test::Dossier_de_travail dossier;
+    {
+      QFile f("perso");
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("2\r\nMAISON\r\nJARDIN\r\n");
+      QVERIFY(f.resize(taille - 2));
+      QVERIFY(f.seek(taille - 2));
+      f.write("\r\n");
+    }
+    Listes_perso_t perso;
+    QVERIFY(!Lire_perso(perso));
+    QCOMPARE(perso.compte(6), 2);
+    QCOMPARE(Ajouter_mot(perso, "CERISE"), ajout ? Ajout::Fait : Ajout::Fichier_plein);
+    QVERIFY(Supprimer_mot(perso, "JARDIN"));
+    QVERIFY(Ecrire_perso(perso));
+    QVERIFY(QFileInfo("perso").size() <= Taille_perso_max + (taille > Taille_perso_max ? 100 : 0));
+    Listes_perso_t relu;
+    QVERIFY(!Lire_perso(relu));
+    QCOMPARE(textes(relu, 6), ajout ? QStringList({"MAISON", "CERISE"}) : QStringList({"MAISON"}));
   }
 
   // A save keeps the file's mode and owner, `perso` and `data` alike.
@@ -652,27 +820,64 @@ private slots:
     QCOMPARE(test::lire("vrai"), QByteArray("decoy\r\n"));
   }
 
-  // A file that another program rewrites between the merge and the rename
-  // is merged again from what it then holds.
-  void reecritPendantLaSauvegarde() {
+  // A file that another program rewrites in place between the merge and the
+  // rename is merged again from what it then holds; lines it only appends
+  // are caught up, at the end of the new file, without merging again.
+  void changePendantLaSauvegarde_data() {
+    QTest::addColumn<bool>("reecrit");
+    QTest::addColumn<int>("essais");
+    QTest::addColumn<QByteArray>("attendu");
+    QTest::newRow("rewritten in place") << true << 2 << QByteArray("2\r\nPOMMES\r\nJARDIN\r\n");
+    QTest::newRow("a line appended") << false << 1 << QByteArray("2\r\nMAISON\r\nJARDIN\r\nPOMMES\r\n");
+  }
+  void changePendantLaSauvegarde() {
+    QFETCH(bool, reecrit);
+    QFETCH(int, essais);
+    QFETCH(QByteArray, attendu);
     test::Dossier_de_travail dossier;
     test::ecrire("perso", "1\r\nMAISON\r\n");
     Listes_perso_t perso;
     Lire_perso(perso);
     Ajouter_mot(perso, "JARDIN");
     static int fois;
+    static bool en_place;
     fois = 0;
+    en_place = reecrit;
     Definir_crochet_ecriture([](const char* etape) {
       if (std::string_view(etape) == "synchronise" && fois++ == 0) {
         QFile f("perso");
-        if (f.open(QIODevice::Append)) f.write("POMMES\r\n");
+        if (en_place ? f.open(QIODevice::ReadWrite | QIODevice::Truncate) : f.open(QIODevice::Append))
+          f.write(en_place ? "1\r\nPOMMES\r\n" : "POMMES\r\n");
       }
     });
     const bool ecrit = Ecrire_perso(perso);
     Definir_crochet_ecriture(nullptr);
     QVERIFY(ecrit);
-    QCOMPARE(fois, 2);
-    QCOMPARE(test::lire("perso"), QByteArray("3\r\nMAISON\r\nPOMMES\r\nJARDIN\r\n"));
+    QCOMPARE(fois, essais);
+    QCOMPARE(test::lire("perso"), attendu);
+  }
+
+  // A program that appends all through the save: every line it appends is
+  // caught up, once, and the save ends.
+  void ajoutsSansCessePendantLaSauvegarde() {
+    test::Dossier_de_travail dossier;
+    test::ecrire("perso", "1\r\nMAISON\r\n");
+    Listes_perso_t perso;
+    Lire_perso(perso);
+    Ajouter_mot(perso, "JARDIN");
+    static int lignes;
+    lignes = 0;
+    Definir_crochet_ecriture([](const char* etape) {
+      if (std::string_view(etape) != "synchronise") return;
+      QFile f("perso");
+      if (f.open(QIODevice::Append)) f.write(QByteArray("AJOUT") + char('A' + lignes++) + "\r\n");
+    });
+    const bool ecrit = Ecrire_perso(perso);
+    Definir_crochet_ecriture(nullptr);
+    QVERIFY(ecrit);
+    QByteArray attendu = "2\r\nMAISON\r\nJARDIN\r\n";
+    for (int i = 0; i < lignes; ++i) attendu += QByteArray("AJOUT") + char('A' + i) + "\r\n";
+    QCOMPARE(test::lire("perso"), attendu);
   }
 
   // Lines another program appends to the old file after that check, while
@@ -702,7 +907,7 @@ private slots:
     QCOMPARE(test::lire("perso"), QByteArray("3\r\nMAISON\r\nJARDIN\r\nPOMMES\r\n"));
   }
 
-  // A file written again and again during every attempt: the save gives up
+  // A file rewritten again and again during every attempt: the save gives up
   // after a while, says so, and leaves the file to the other program.
   void modifieSansCesse() {
     test::Dossier_de_travail dossier;
@@ -710,18 +915,23 @@ private slots:
     Listes_perso_t perso;
     Lire_perso(perso);
     Ajouter_mot(perso, "JARDIN");
+    // Rewritten in place each time, in two ways that take turns: never an
+    // append that can be caught up.
+    static int fois;
+    fois = 0;
     Definir_crochet_ecriture([](const char* etape) {
       if (std::string_view(etape) != "synchronise") return;
       QFile f("perso");
-      if (f.open(QIODevice::Append)) f.write("POMMES\r\n");
+      if (f.open(QIODevice::ReadWrite | QIODevice::Truncate))
+        f.write(fois++ % 2 ? "1\r\nMAISON\r\nPOMMES\r\n" : "1\r\nPOMMES\r\nMAISON\r\n\r\n");
     });
     const QString e = test::erreur_de([&] { Ecrire_perso(perso); });
     Definir_crochet_ecriture(nullptr);
     QCOMPARE(e, QString("Fichier modifié sans cesse par un autre programme"));
     const QByteArray fichier = test::lire("perso");
-    QVERIFY(fichier.startsWith("1\r\nMAISON\r\nPOMMES\r\n"));
+    QVERIFY(fichier == "1\r\nMAISON\r\nPOMMES\r\n" || fichier == "1\r\nPOMMES\r\nMAISON\r\n\r\n");
     QVERIFY(!fichier.contains("JARDIN"));
-    QCOMPARE(QDir(".").entryList({".kadro-*"}, QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(".").entryList({"*kadro-*"}, QDir::Files | QDir::Hidden), QStringList());
     // The words are still there for the next try.
     QVERIFY(Ecrire_perso(perso));
     QVERIFY(test::lire("perso").contains("JARDIN"));

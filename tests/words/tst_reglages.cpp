@@ -96,6 +96,8 @@ private slots:
     QVERIFY(taille >= 0 || !QFile::exists("data"));
   }
 
+  // A file the game may not write is read all the same, and said to be
+  // read-only; writing it is refused and leaves it as it was.
   void fichierInalterable() {
     test::Dossier_de_travail dossier;
     QByteArray avant(40, 3);
@@ -103,11 +105,16 @@ private slots:
     if (!test::rendre_inalterable("data")) QSKIP("chattr +i is not available here: cannot make a file unwritable as root");
     Reglages image;
     QString lecture = test::erreur_de([&] { Lire_reglages(image); });
+    const bool lecture_seule = Reglages_en_lecture_seule;
     QString ecriture = test::erreur_de([&] { Ecrire_reglages(image); });
     test::rendre_inalterable("data", false);
-    QCOMPARE(lecture, QString("Accès au fichier refusé"));
+    QCOMPARE(lecture, QString());
+    QCOMPARE(image.Son, 0x03030303);
+    QVERIFY(lecture_seule);
     QCOMPARE(ecriture, QString("Accès au fichier refusé"));
     QCOMPARE(test::lire("data"), avant);
+    Lire_reglages(image);
+    QVERIFY(!Reglages_en_lecture_seule);
   }
 
   void textesDErreur_data() {
@@ -119,7 +126,9 @@ private slots:
     QTest::newRow("EACCES") << EACCES << "Accès au fichier refusé.";
     QTest::newRow("EROFS") << EROFS << "Accès au fichier refusé.";
     QTest::newRow("ENOSPC") << ENOSPC << "Disque plein.";
-    QTest::newRow("EIO") << EIO << "Erreur E/S 5.";
+    QTest::newRow("EIO") << EIO << "Erreur de lecture du disque.";
+    QTest::newRow("EXDEV") << EXDEV << "Le fichier est sur un autre disque.";
+    QTest::newRow("a number without a text") << EPROTO << "Erreur E/S 71.";
   }
   void textesDErreur() {
     QFETCH(int, numero);
