@@ -83,7 +83,8 @@ void Fenetre_outil(QWidget* w, const QString& titre, QPoint place, QSize client)
 }
 
 void Fenetre_normale(QWidget* w, const QString& titre, QPoint place, QSize client) {
-  habiller(w, Qt::Window, titre, client);
+  habiller(w, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint, titre,
+           client);
   placer_seule(w, place, client);
 }
 

@@ -13,9 +13,10 @@
 // under the pointer (Place_outil).
 void Fenetre_outil(QWidget* w, const QString& titre, QPoint place, QSize client);
 
-// Makes w an ordinary window of the desktop, with a caption and no title-bar
-// buttons, placed as a tool window without parent: a window of a program of
-// its own, which the desktop lists and can always bring back.
+// Makes w an ordinary window of the desktop, with a caption and the
+// title-bar buttons to minimise and close it (it keeps its size), placed as
+// a tool window without parent: a window of a program of its own, which the
+// desktop lists and can always bring back.
 void Fenetre_normale(QWidget* w, const QString& titre, QPoint place, QSize client);
 
 // Where the frame of a window whose place is given on the 800 x 600 screen

@@ -158,6 +158,7 @@ for g in "${GESTIONNAIRES[@]}"; do
   etape "Aide clicked" cliquer_scene 752 32
   etape "Aide shows, captioned Aide" attendre_fenetre '^Aide$' 5
   etape "its caption is exactly Aide" titre_exact '^Aide$' 'Aide'
+  etape "it advertises no minimise, maximise or close" boutons_du_cadre '^Aide$' 0 0
   etape "it belongs to the stage" appartient_a_la_scene '^Aide$'
   etape "Jouer on the title screen" cliquer_scene 752 527
   etape "the setup screen shows" attendre_que 5 ecran_debut

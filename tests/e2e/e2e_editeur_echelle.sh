@@ -3,8 +3,9 @@
 # Editeur at KADRO_ECHELLE=2 on a 1920 x 1080 desktop with openbox: its
 # 1372 x 1006 window lies wholly on the screen, title bar included, and its
 # exit picture, clicked at its doubled place, ends it with code 0. It is an
-# ordinary window of the desktop: minimised, it comes back when the desktop
-# asks for it, as a taskbar or Alt+Tab does.
+# ordinary window of the desktop, with the buttons to minimise and close it:
+# minimised, it comes back when the desktop asks for it, as a taskbar or
+# Alt+Tab does.
 # Usage: bash e2e_editeur_echelle.sh BIN_DIR
 set -u
 source "$(dirname "$0")/harnais.sh"
@@ -34,6 +35,7 @@ normale() {
 minimisee() { xprop -id "$ID" _NET_WM_STATE | grep -q HIDDEN; }
 revenue() { ! minimisee && xdotool search --onlyvisible --name "$TITRE" >/dev/null; }
 etape "it is an ordinary window, listed by the desktop" normale
+etape "it advertises minimise and close, not maximise" boutons_du_cadre "$TITRE" 1 1
 ID=$(xdotool search --onlyvisible --name "$TITRE" | head -n 1)
 etape "minimised" xdotool windowminimize "$ID"
 etape "it is hidden" attendre_que 5 minimisee

@@ -16,6 +16,7 @@ HARNAIS_NUMERO=0
 HARNAIS_AUTRES=()
 
 harnais_nettoyer() {
+  [ -n "$HARNAIS_LENTE_NOM" ] && echo "# slowest step: $HARNAIS_LENTE ms ($HARNAIS_LENTE_NOM)"
   if [ -n "$HARNAIS_PID" ] && kill -0 "$HARNAIS_PID" 2>/dev/null; then kill "$HARNAIS_PID" 2>/dev/null || true; fi
   local i
   for ((i = ${#HARNAIS_AUTRES[@]} - 1; i >= 0; i--)); do
@@ -58,13 +59,35 @@ echec() {
   exit 1
 }
 
+# Every step ends within HARNAIS_LIMITE seconds (120 unless told): past
+# it, what the step runs is ended, the step fails saying what it waited for,
+# and the script ends.
+HARNAIS_LIMITE="${HARNAIS_LIMITE:-120}"
+HARNAIS_LENTE=0
+HARNAIS_LENTE_NOM=""
+trap 'exit 1' TERM
+
 # etape DESCRIPTION COMMAND ARGS...: runs one check and says so.
 etape() {
   local description="$1"; shift
   HARNAIS_NUMERO=$((HARNAIS_NUMERO + 1))
+  local debut garde duree
+  debut=$(date +%s%N)
+  # The watchdog, a process group of its own: it says so, has the script
+  # end, and ends what the step waits on (a program, a server), so that the
+  # script gets to end. Killed whole once the step is over.
+  setsid bash -c 'sleep "$1" </dev/null >/dev/null 2>&1
+    echo "ÉCHEC: $3: not done within $1 s" >&2
+    kill -TERM "$2" 2>/dev/null; pkill -TERM -P "$2" 2>/dev/null' \
+    _ "$HARNAIS_LIMITE" "$$" "$HARNAIS_NUMERO - $description ($*)" &
+  garde=$!
   if "$@"; then
+    kill -KILL -- "-$garde" "$garde" 2>/dev/null; wait "$garde" 2>/dev/null
+    duree=$(( ($(date +%s%N) - debut) / 1000000 ))
+    if [ "$duree" -gt "$HARNAIS_LENTE" ]; then HARNAIS_LENTE=$duree; HARNAIS_LENTE_NOM="$HARNAIS_NUMERO - $description"; fi
     echo "ok $HARNAIS_NUMERO - $description"
   else
+    kill -KILL -- "-$garde" "$garde" 2>/dev/null; wait "$garde" 2>/dev/null
     echec "$HARNAIS_NUMERO - $description ($*)"
   fi
 }
@@ -456,4 +479,23 @@ e.xclient.format = 32
 e.xclient.l[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
 sys.exit(0 if x.XSendEvent(d, e.xclient.window, 0, 0, c.byref(e)) and x.XFlush(d) else 1)
 PYTHON
+}
+
+# fonctions_du_cadre REGEX: the functions (move, resize, minimise, maximise,
+# close) the window whose title matches advertises to the window manager
+# (_MOTIF_WM_HINTS), as a number; all of them when it says nothing.
+fonctions_du_cadre() {
+  local id
+  id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+  [ -n "$id" ] || return 1
+  xprop -id "$id" _MOTIF_WM_HINTS | awk -F' = ' 'NF == 2 { split($2, v, ", ");
+    if (v[1] % 2 == 1) print v[2] + 0; else print 63; vu = 1 } END { if (!vu) print 63 }'
+}
+# boutons_du_cadre REGEX MINIMISE CLOSE: the window advertises minimise and
+# close (1) or not (0), and never maximise: it keeps its size.
+boutons_du_cadre() {
+  local f
+  f=$(fonctions_du_cadre "$1") || return 1
+  [ $(( f >> 3 & 1 )) -eq "$2" ] && [ $(( f >> 5 & 1 )) -eq "$3" ] && [ $(( f >> 4 & 1 )) -eq 0 ] ||
+    { echo "  functions $f" >&2; return 1; }
 }

@@ -93,10 +93,12 @@ private slots:
     QCOMPARE(b.form->size(), QSize(686, 503));
     QCOMPARE(b.form->frameGeometry().topLeft(), QPoint(46, 104));
     // An ordinary window of the desktop, which lists it and can always bring
-    // it back; no title-bar buttons of its own.
+    // it back, with the buttons to minimise and close it; it keeps its size.
     QCOMPARE(b.form->windowType(), Qt::Window);
     QVERIFY(!(b.form->windowFlags() & Qt::WindowStaysOnTopHint));
-    QVERIFY(!(b.form->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(b.form->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(b.form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(b.form->windowFlags() & Qt::WindowMaximizeButtonHint));
   }
 
   void texteDesControles() {
