@@ -144,8 +144,12 @@ QRect Scene::Place_sur_bureau() const {
   QScreen* m = Moniteur();
   if (!m) return QRect(QPoint(0, 0), Taille);
   if (m->geometry().size() == Taille) return m->geometry();
+  return QRect(client_prevu(m), Taille);
+}
+
+QPoint Scene::client_prevu(QScreen* m) {
   const QMargins cadre = Cadre_estime(m->devicePixelRatio());
-  return QRect(cadre_prevu(m).topLeft() + QPoint(cadre.left(), cadre.top()), Taille);
+  return cadre_prevu(m).topLeft() + QPoint(cadre.left(), cadre.top());
 }
 
 QRect Scene::cadre_prevu(QScreen* m) {
@@ -187,7 +191,7 @@ void Scene::vers_plein_ecran(bool couvrir) {
 
 void Scene::suivre_moniteur(bool couvrir) {
   if (!plein_) return;
-  QScreen* m = screen() ? screen() : Moniteur();
+  QScreen* m = Moniteur();
   if (!m) return;
   if (m != moniteur_suivi_) {
     disconnect(suivi_taille_);
@@ -245,10 +249,8 @@ QPoint Scene::place_de_retour() const {
     }
   }
   // Its monitor gone, or never a window: centred on the stage's monitor.
-  QScreen* m = screen() ? screen() : Moniteur();
-  if (!m) return {};
-  const QMargins cadre = Cadre_estime(m->devicePixelRatio());
-  return cadre_prevu(m).topLeft() + QPoint(cadre.left(), cadre.top());
+  QScreen* m = Moniteur();
+  return m ? client_prevu(m) : QPoint();
 }
 
 void Scene::revenir_en_place() {

@@ -103,6 +103,8 @@ private:
   void rendre_outils();
   // The window's frame, centred in what the panels leave free on m.
   static QRect cadre_prevu(QScreen* m);
+  // Where its client area then stands.
+  static QPoint client_prevu(QScreen* m);
 
   QWidget* ecran_ = nullptr;
   QTimer apres_deplacement_;
