@@ -167,8 +167,11 @@ void garde_en_place(std::string_view avant, const std::string& mot, std::string_
   const bool avec_marque = !anciennes.empty() && anciennes[0].first.rfind(marque, 0) == 0;
   fuzz::exiger(!nouvelles.empty(), "editor: a saved file");
   fuzz::exiger((nouvelles[0].first.rfind(marque, 0) == 0) == avec_marque, "editor: the mark kept");
-  for (auto* l : {&anciennes, &nouvelles})
+  for (auto* l : {&anciennes, &nouvelles}) {
     while (!l->empty() && (*l)[0].first.rfind(marque, 0) == 0) (*l)[0].first.erase(0, 3);
+    // A file of marks alone holds no line: what is left is no empty line.
+    if (l->size() == 1 && (*l)[0].first.empty() && (*l)[0].second.empty()) l->clear();
+  }
   // The count line as the readers see it, without its 0x1A bytes.
   auto sans_1a = [](std::string l) {
     l.erase(std::remove(l.begin(), l.end(), '\x1A'), l.end());
