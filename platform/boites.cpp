@@ -10,6 +10,23 @@
 namespace {
 Intercepteur_boites intercepteur_courant;
 
+// A box centred on the window it belongs to, client area on client area.
+// Left to itself, it would stand up to a title bar higher: the frames it
+// allows for are a guess, made before any frame is known.
+class Boite : public QMessageBox {
+public:
+  using QMessageBox::QMessageBox;
+
+protected:
+  void showEvent(QShowEvent* e) override {
+    QMessageBox::showEvent(e);  // the box takes its size here
+    if (QWidget* p = parentWidget()) {
+      const QRect fenetre = p->window()->geometry();
+      setGeometry(QRect(fenetre.center() - QPoint((width() - 1) / 2, (height() - 1) / 2), size()));
+    }
+  }
+};
+
 QString titre_application() { return QApplication::applicationName(); }
 
 void montrer(QWidget* parent, Genre_boite genre, const QString& titre, const QString& texte) {
@@ -26,7 +43,7 @@ void montrer(QWidget* parent, Genre_boite genre, const QString& titre, const QSt
     else
       parent = QApplication::activeWindow();
   }
-  QMessageBox boite(genre == Genre_boite::Erreur ? QMessageBox::Critical : QMessageBox::NoIcon, titre,
+  Boite boite(genre == Genre_boite::Erreur ? QMessageBox::Critical : QMessageBox::NoIcon, titre,
                     texte, QMessageBox::Ok, parent);
   if (!parent) boite.setWindowFlag(Qt::WindowStaysOnTopHint);
   boite.exec();

@@ -39,6 +39,29 @@ QPoint Place_centree(const QRect& zone, QSize client, const QMargins& cadre) {
           axe(zone.y(), zone.height(), client.height() + cadre.top() + cadre.bottom())};
 }
 
+std::optional<QPoint> Place_sur_un_moniteur(const QRect& client, const QMargins& cadre, const QList<QRect>& zones) {
+  const QRect fenetre = client.marginsAdded(cadre);
+  const QRect* meilleure = nullptr;
+  qint64 vue_max = 0;
+  for (const QRect& z : zones) {
+    const QRect vu = z.intersected(fenetre);
+    const qint64 vue = vu.isEmpty() ? 0 : qint64(vu.width()) * vu.height();
+    if (vue > vue_max) {
+      vue_max = vue;
+      meilleure = &z;
+    }
+  }
+  if (!meilleure) return std::nullopt;
+  // Along each side: pushed back in from the far edge, then from the near
+  // one, so that a window larger than the zone keeps its title bar in it.
+  auto axe = [](int debut, int longueur, int zone_debut, int zone_longueur) {
+    return std::max(zone_debut, std::min(debut, zone_debut + zone_longueur - longueur));
+  };
+  const QPoint coin(axe(fenetre.x(), fenetre.width(), meilleure->x(), meilleure->width()),
+                    axe(fenetre.y(), fenetre.height(), meilleure->y(), meilleure->height()));
+  return coin + QPoint(cadre.left(), cadre.top());
+}
+
 double Facteur_plein_ecran(QSize pixels) {
   double k = 1;
   while (Taille.width() * (k + 0.5) <= pixels.width() && Taille.height() * (k + 0.5) <= pixels.height()) k += 0.5;
@@ -240,15 +263,28 @@ void Scene::vers_fenetre() {
   apres_deplacement_.start();
 }
 
+namespace {
+QList<QRect> moniteurs() {
+  QList<QRect> zones;
+  for (const QScreen* m : QGuiApplication::screens()) zones.append(m->geometry());
+  return zones;
+}
+QList<QRect> zones_libres() {
+  QList<QRect> zones;
+  for (const QScreen* m : QGuiApplication::screens()) zones.append(m->availableGeometry());
+  return zones;
+}
+}  // namespace
+
 QPoint Scene::place_de_retour() const {
   if (place_connue_) {
-    const QRect fenetre(place_en_fenetre_, Taille);
-    for (const QScreen* m : QGuiApplication::screens()) {
-      const QRect vu = m->geometry().intersected(fenetre);
-      if (2 * vu.width() * vu.height() >= fenetre.width() * fenetre.height()) return place_en_fenetre_;
-    }
+    // The monitors as they were: exactly where it stood, wherever that was.
+    if (moniteurs() == moniteurs_en_fenetre_) return place_en_fenetre_;
+    // Changed: wholly on the monitor that shows most of it.
+    if (const auto place = Place_sur_un_moniteur(QRect(place_en_fenetre_, Taille), cadre_en_fenetre_, zones_libres()))
+      return *place;
   }
-  // Its monitor gone, or never a window: centred on the stage's monitor.
+  // On no monitor any more, or never a window: centred on the stage's monitor.
   QScreen* m = Moniteur();
   return m ? client_prevu(m) : QPoint();
 }
@@ -359,6 +395,10 @@ void Scene::noter_place() {
   if (plein_ || retour_ || windowState() != Qt::WindowNoState || !isVisible()) return;
   place_en_fenetre_ = geometry().topLeft();
   place_connue_ = true;
+  const QRect cadre = frameGeometry(), client = geometry();
+  cadre_en_fenetre_ = QMargins(client.left() - cadre.left(), client.top() - cadre.top(), cadre.right() - client.right(),
+                               cadre.bottom() - client.bottom());
+  moniteurs_en_fenetre_ = moniteurs();
 }
 
 void Scene::deplace() {

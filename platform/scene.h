@@ -11,12 +11,15 @@
 // centred on black over the whole monitor, panels covered.
 // Closing the stage ends the game as its Quitter does.
 
+#include <QList>
 #include <QMargins>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
+
+#include <optional>
 
 class QScreen;
 
@@ -114,6 +117,9 @@ private:
   // coordinates, while it was a window.
   QPoint place_en_fenetre_;
   bool place_connue_ = false;
+  // Its frame then, and the monitors it was among.
+  QMargins cadre_en_fenetre_;
+  QList<QRect> moniteurs_en_fenetre_;
   // Back from full screen, the window is put back in place again once the
   // window manager has settled it.
   bool retour_ = false;
@@ -137,6 +143,12 @@ private:
 // stands centred in zone; one larger than the zone keeps its top left corner
 // (the title bar) in it.
 QPoint Place_centree(const QRect& zone, QSize client, const QMargins& cadre);
+
+// Where a window's client area goes back to once the monitors have changed
+// under it: moved the least that puts its frame wholly in what the panels
+// leave free on the monitor that shows most of it (its top left corner
+// first, when it is larger); nothing when no monitor shows any of it.
+std::optional<QPoint> Place_sur_un_moniteur(const QRect& client, const QMargins& cadre, const QList<QRect>& zones);
 
 // The factor the full-screen stage draws the game's screen at on a monitor
 // of the given size in its own pixels: the largest of 1, 1.5, 2, 2.5... at

@@ -215,6 +215,8 @@ bool TForm_aide::eventFilter(QObject* objet, QEvent* e) {
 }
 
 void TForm_aide::closeEvent(QCloseEvent* e) {
-  // Only the OK picture closes this window.
+  // The window advertises no close, but some window managers draw their
+  // close button all the same: it does what the OK picture does.
   e->ignore();
+  if (isVisible()) Image1Click();
 }

@@ -364,6 +364,9 @@ void TForm_param::showEvent(QShowEvent* e) {
 }
 
 void TForm_param::closeEvent(QCloseEvent* e) {
-  // Only the OK picture closes this window, after its checks.
+  // The window advertises no close, but some window managers draw their
+  // close button all the same: it does what the OK picture does, checks
+  // and all.
   e->ignore();
+  if (isVisible()) Image1Click();
 }

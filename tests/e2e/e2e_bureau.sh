@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a window of a 1600 x 900 desktop, under each window manager
-# given (openbox, xfwm4, metacity, icewm and fluxbox by default): the stage has the
-# manager's frame; Aide and Règlages come up captioned as themselves,
-# belonging to the stage, movable, and still above it once Jouer has put
-# another screen in it; F11 makes the stage cover its monitor, the game's
-# screen drawn at 1.5, the largest factor that fits 900 rows, centred on
-# black, Aide drawn whole at 1.5 too, Aide and Règlages at their places on
-# the enlarged screen, and F11 again gives the window back
-# at factor 1, the tool windows still above it; Aide closed in the window
-# and opened again in full screen is drawn whole at 1.5; minimised with Aide
-# and Règlages open, the stage takes them with it and brings them back when
-# it comes back; three more F11 round trips put the stage back exactly where
-# it stood, frame and client; so does full screen asked and left through the
-# manager; closing the stage through the manager ends the game with code 0.
+# given (openbox, xfwm4, metacity, icewm and fluxbox by default): the stage
+# has the manager's frame; Aide and Règlages come up captioned as
+# themselves, belonging to the stage, movable, and still above it once Jouer
+# has put another screen in it; a box of Règlages stands centred on it; F11
+# makes the stage cover its monitor, the game's screen drawn at 1.5, the
+# largest factor that fits 900 rows, centred on black, Aide drawn whole at
+# 1.5 too, Aide and Règlages at their places on the enlarged screen, and F11
+# again gives the window back at factor 1, the tool windows still above it;
+# Aide closed in the window and opened again in full screen is drawn whole
+# at 1.5; minimised with Aide and Règlages open, the stage takes them with
+# it and brings them back when it comes back; three more F11 round trips
+# put the stage back exactly where it stood, frame and client; so does full
+# screen asked and left through the manager; a close of Aide or Règlages
+# through the manager does what their OK picture does; closing the stage
+# through the manager ends the game with code 0.
 # Usage: bash e2e_bureau.sh BIN_DIR [MANAGER...]
 set -u
 source "$(dirname "$0")/harnais.sh"
@@ -140,13 +142,75 @@ cache_une_seconde() { tout_cache "$@" && sleep 1 && tout_cache "$@"; }
 # settled before the next.
 allers_retours() {
   local i
-  for ((i = 0; i < $1; i++)); do
-    touche_scene F11 && attendre_que 5 plein_ecran && touche_scene F11 && attendre_que 5 en_fenetre && sleep 0.5 || return 1
+  for ((i = 1; i <= $1; i++)); do
+    touche_scene F11 && attendre_que 5 plein_ecran ||
+      { echo "  round trip $i: no full screen ($(etat_scene))" >&2; return 1; }
+    touche_scene F11 && attendre_que 5 en_fenetre ||
+      { echo "  round trip $i: no window back ($(etat_scene))" >&2; return 1; }
+    sleep 0.5
   done
 }
-touche_scene() { xdotool windowactivate --sync "$(scene)" 2>/dev/null; xdotool key --window "$(scene)" "$1"; }
+# zone_client ID: "X Y W H" of that window's client area.
+zone_client() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+    /Width:/ { l = $2 } /Height:/ { h = $2 } END { print x, y, l, h }'
+}
+# cliquer_dans REGEX X Y: a click at that place of the window's client area.
+cliquer_dans() {
+  local x y
+  read -r x y _ < <(zone_client "$(xdotool search --onlyvisible --name "$1" | head -n 1)"; echo)
+  [ -n "$x" ] && cliquer $((x + $2)) $((y + $3))
+}
+# boite_centree REGEX: the box stands centred on the window whose title
+# matches, client area on client area, give or take a border.
+boite_centree() {
+  local b w bx by bl bh wx wy wl wh dx dy
+  b=$(xdotool search --onlyvisible --name '^SOLBRA$' | head -n 1)
+  w=$(xdotool search --onlyvisible --name "$1" | head -n 1)
+  [ -n "$b" ] && [ -n "$w" ] || return 1
+  read -r bx by bl bh < <(zone_client "$b"; echo)
+  read -r wx wy wl wh < <(zone_client "$w"; echo)
+  dx=$(( bx + bl / 2 - wx - wl / 2 )); dy=$(( by + bh / 2 - wy - wh / 2 ))
+  echo "  box centre off by $dx,$dy" >&2
+  [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ]
+}
+
+# fermer_boite: Return struck on the box once it holds the keyboard; it goes.
+fermer_boite() {
+  local b
+  b=$(xdotool search --onlyvisible --name '^SOLBRA$' | head -n 1)
+  [ -n "$b" ] || return 0
+  au_clavier "$b" && xdotool key --window "$b" Return
+  attendre_disparition '^SOLBRA$' 1
+}
+
+# noter_place: avant_f11 is where the stage stands, once it stands still.
+noter_place() { avant_f11=$(place_stable) && [ -n "$avant_f11" ]; }
+# etat_scene: the stage's size, state and focus, said when a toggle fails.
+etat_scene() {
+  echo "$(xdotool getwindowgeometry "$(scene)" | sed -n 's/ *Geometry: //p')" \
+    "$(xprop -id "$(scene)" _NET_WM_STATE 2>/dev/null | sed 's/.*= *//')" \
+    "focus $(xdotool getwindowfocus 2>/dev/null) stage $(scene)"
+}
+# touche_scene KEY: the key struck on the stage, once it holds the keyboard.
+# A manager may leave the keyboard to no window for a moment after it has
+# said the stage is active (metacity after full screen: focus PointerRoot),
+# and a key struck then goes to the desktop: a player strikes it again, the
+# check waits for the focus to hold (two readings 0.1 s apart).
+touche_scene() {
+  local s
+  s=$(scene)
+  attendre_que 5 au_clavier "$s" || { echo "  the stage never held the keyboard (focus $(xdotool getwindowfocus 2>/dev/null))" >&2; return 1; }
+  xdotool key --window "$s" "$1"
+}
+au_clavier() {
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && sleep 0.1 && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+  xdotool windowactivate --sync "$1" 2>/dev/null
+  return 1
+}
 
 etape "the programs in a fresh folder" preparer_dossier "$BIN"
+etape "a personal dictionary of no word" ecrire_perso
 for g in "${GESTIONNAIRES[@]}"; do
   echo "# $g"
   etape "a 1600x900 X server" demarrer_affichage 1600x900
@@ -170,7 +234,14 @@ for g in "${GESTIONNAIRES[@]}"; do
   etape "it belongs to the stage" appartient_a_la_scene '^R.*glages$'
   etape "it stands above the stage" au_dessus_de_la_scene '^R.*glages$'
   etape "Règlages can be moved" deplacable '^R.*glages$'
-  avant_f11=$(place_stable)
+  # Perso holds no word: its OK says so in a box.
+  etape "Perso chosen in Règlages" cliquer_dans '^R.*glages$' 272 168
+  etape "its OK clicked" cliquer_dans '^R.*glages$' 400 371
+  etape "a box shows" attendre_fenetre '^SOLBRA$' 5
+  etape "centred on Règlages" attendre_que 3 boite_centree '^R.*glages$'
+  etape "the box closed by Return, and gone" attendre_que 5 fermer_boite
+  etape "Facile chosen again" cliquer_dans '^R.*glages$' 272 48
+  etape "the stage stands still" noter_place
   etape "F11 on the stage" touche_scene F11
   etape "the stage covers the monitor, the screen at 1.5 centred on black" attendre_que 5 plein_ecran
   etape "Aide, opened before, is drawn whole at 1.5" attendre_que 5 aide_entiere $FACTEUR_PLEIN
@@ -188,7 +259,7 @@ for g in "${GESTIONNAIRES[@]}"; do
   etape "the stage brought back" wmctrl -i -a "${ids[0]}"
   etape "the stage, Aide and Règlages come back" attendre_que 5 tout_visible "${ids[@]}"
   etape "Règlages is above the stage" attendre_que 5 au_dessus_de_la_scene '^R.*glages$'
-  avant_f11=$(place_stable)
+  etape "the stage stands still" noter_place
   etape "three more F11 round trips" allers_retours 3
   etape "back exactly where it stood" attendre_que 5 meme_place "$avant_f11"
   # Full screen asked through the manager is F11's. metacity refuses it to
@@ -208,6 +279,14 @@ for g in "${GESTIONNAIRES[@]}"; do
   etape "full screen again" attendre_que 5 plein_ecran
   etape "Aide clicked in full screen" cliquer_plein_ecran 752 32
   etape "Aide, hidden at the toggle, shows drawn whole at 1.5" attendre_que 5 aide_entiere $FACTEUR_PLEIN
+  # The tool windows advertise no close, but some managers draw one all the
+  # same, and any of them passes on a close asked by a pager: it does what
+  # their OK picture does.
+  for outil in '^Aide$' '^R.*glages$'; do
+    etape "$outil closed through $g" wmctrl -i -c "$(xdotool search --onlyvisible --name "$outil" | head -n 1)"
+    etape "it goes" attendre_disparition "$outil" 5
+    etape "the game goes on" en_vie
+  done
   etape "the stage closed through $g" wmctrl -c KADRO
   etape "the game ends with code 0" attendre_fin 10 0
   harnais_fermer_bureau

@@ -11,6 +11,21 @@ HARNAIS_XVFB=""
 HARNAIS_PID=""
 HARNAIS_CODE=""
 HARNAIS_NUMERO=0
+# Given no window (a window looked for and not found), xwininfo and import
+# wait for a click on one, for ever: here they fail at once instead.
+xwininfo() {
+  [ "${1:-}" = -id ] && [ -z "${2:-}" ] && { echo "  xwininfo: no window" >&2; return 1; }
+  command xwininfo "$@"
+}
+import() {
+  local a prec=""
+  for a in "$@"; do
+    [ "$prec" = -window ] && [ -z "$a" ] && { echo "  import: no window" >&2; return 1; }
+    prec=$a
+  done
+  command import "$@"
+}
+
 # What else a script started (a desktop's server, its window manager, a
 # compositor): ended last first when the script ends.
 HARNAIS_AUTRES=()
@@ -76,9 +91,14 @@ etape() {
   # The watchdog, a process group of its own: it says so, has the script
   # end, and ends what the step waits on (a program, a server), so that the
   # script gets to end. Killed whole once the step is over.
+  # The script's whole tree is ended, not only its children: a step may
+  # wait on a command substitution, whose commands are its grandchildren.
   setsid bash -c 'sleep "$1" </dev/null >/dev/null 2>&1
     echo "ÉCHEC: $3: not done within $1 s" >&2
-    kill -TERM "$2" 2>/dev/null; pkill -TERM -P "$2" 2>/dev/null' \
+    descendants() { local c; for c in $(pgrep -P "$1"); do [ "$c" = "$$" ] || { descendants "$c"; echo "$c"; }; done; }
+    enfants=$(descendants "$2")
+    [ -n "$enfants" ] && ps -o pid=,stat=,etimes=,args= -p "$(echo $enfants | tr " " ,)" 2>/dev/null | sed "s/^/  waiting on: /" >&2
+    kill -TERM "$2" $enfants 2>/dev/null' \
     _ "$HARNAIS_LIMITE" "$$" "$HARNAIS_NUMERO - $description ($*)" &
   garde=$!
   if "$@"; then

@@ -108,9 +108,14 @@ private slots:
     QCOMPARE(f.Memo_Regle->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(f.Memo_commandes->font().pixelSize(), 11);
     QVERIFY(!f.Image1->pixmap().isNull());
+    // The close button some window managers draw does what OK does: the
+    // next showing opens on the welcome text again.
     f.show();
+    QTest::mouseClick(f.Label_regle, Qt::LeftButton);
     QVERIFY(!f.close());
-    QVERIFY(f.isVisible());
+    QVERIFY(!f.isVisible());
+    f.show();
+    QCOMPARE(visible(f), QString("Memo_bienvenue"));
   }
 
   void themes() {

@@ -209,10 +209,6 @@ private slots:
     QVERIFY(!f.Image1->pixmap().isNull());
     QCOMPARE(f.findChild<QRadioButton*>("RadioButton3")->geometry(), QRect(40, 144, 113, 17));
     QCOMPARE(f.Label_nombre->font().pixelSize(), 21);
-    // Nothing but the OK picture closes it.
-    f.show();
-    QVERIFY(!f.close());
-    QVERIFY(f.isVisible());
   }
 
   // Creation selects the controls from `data`; each handler runs as for a
@@ -267,26 +263,39 @@ private slots:
     QCOMPARE(f.Choix.Niveau, champ(contenu_data, 12));
   }
 
+  // The close button some window managers draw goes the OK picture's way.
+  void confirmer_data() {
+    QTest::addColumn<bool>("par_le_bureau");
+    QTest::newRow("the OK picture") << false;
+    QTest::newRow("the desktop's close") << true;
+  }
+
+  void aucunMotRefuseLaConfirmation_data() { confirmer_data(); }
   void aucunMotRefuseLaConfirmation() {
+    QFETCH(bool, par_le_bureau);
     const QByteArray d = data(1, 7, 600, 4, 1), p = perso(3, 0, 2);
     Banc_param banc(&d, &p);
     auto& f = *banc.fenetre;
     f.show();
     QCOMPARE(f.Label_nombre->text(), QString("0 mot"));
-    QTest::mouseClick(f.Image1, Qt::LeftButton);
+    if (par_le_bureau) QVERIFY(!f.close());
+    else QTest::mouseClick(f.Image1, Qt::LeftButton);
     QCOMPARE(banc.boites, QStringList{"M:Il n'y a aucun mot!!"});
     QVERIFY(f.isVisible());
     QCOMPARE(banc.lire_data(), d);
   }
 
+  void unMotEstAccepte_data() { confirmer_data(); }
   void unMotEstAccepte() {
+    QFETCH(bool, par_le_bureau);
     const QByteArray d = data(1, 7, 600, 4, 1), p = perso(0, 1, 0);
     Banc_param banc(&d, &p);
     auto& f = *banc.fenetre;
     f.show();
     QCOMPARE(f.Label_nombre->text(), QString("1 mot"));
     cliquer(f.Radio_non);
-    QTest::mouseClick(f.Image1, Qt::LeftButton);
+    if (par_le_bureau) f.close();
+    else QTest::mouseClick(f.Image1, Qt::LeftButton);
     QCOMPARE(banc.boites, QStringList());
     QVERIFY(!f.isVisible());
     QCOMPARE(banc.lire_data(), data(2, 7, 600, 4, 1));

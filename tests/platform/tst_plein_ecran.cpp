@@ -57,6 +57,34 @@ private slots:
     QCOMPARE(Facteur_plein_ecran(moniteur), facteur);
   }
 
+  // Back from full screen after the monitors changed, the window comes back
+  // whole on the monitor that shows most of it, moved as little as it can
+  // be; on none, it has no place of its own.
+  void placeSurUnMoniteur_data() {
+    QTest::addColumn<QRect>("client");
+    QTest::addColumn<QList<QRect>>("zones");
+    QTest::addColumn<QPoint>("attendue");  // (-1, -1): none
+    const QList<QRect> deux{QRect(0, 0, 1600, 870), QRect(1600, 0, 1024, 768)};
+    QTest::newRow("wholly on its monitor") << QRect(400, 140, 800, 600) << deux << QPoint(400, 140);
+    QTest::newRow("past the right edge of a monitor that shrank")
+        << QRect(1997, 148, 800, 600) << deux << QPoint(2624 - 800 - 4, 148);
+    QTest::newRow("below the free area") << QRect(400, 300, 800, 600) << deux << QPoint(400, 870 - 600 - 4);
+    QTest::newRow("mostly on the second, across both") << QRect(1500, 100, 800, 600) << deux << QPoint(1604, 100);
+    QTest::newRow("79 px on the first") << QRect(1521, 100, 800, 600) << QList<QRect>{deux[0]} << QPoint(796, 100);
+    QTest::newRow("above the top: the title bar in") << QRect(100, -10, 800, 600) << deux << QPoint(100, 30);
+    QTest::newRow("larger than the monitor: its title bar in")
+        << QRect(1700, 100, 800, 900) << QList<QRect>{deux[1]} << QPoint(1700, 30);
+    QTest::newRow("on no monitor") << QRect(3000, 100, 800, 600) << deux << QPoint(-1, -1);
+  }
+  void placeSurUnMoniteur() {
+    QFETCH(QRect, client);
+    QFETCH(QList<QRect>, zones);
+    QFETCH(QPoint, attendue);
+    // A frame of 4 px borders and a title bar of 30.
+    const auto place = Place_sur_un_moniteur(client, QMargins(4, 30, 4, 4), zones);
+    QCOMPARE(place.value_or(QPoint(-1, -1)), attendue);
+  }
+
   // Windows made at factor 1, one shown and one hidden, are drawn at 1.5 once
   // the monitor is, whole: their native windows and pictures at 1.5 times
   // their size; and back at 1 afterwards.
