@@ -2,9 +2,11 @@
 #include "platform/scene.h"
 
 #include "platform/controles.h"
+#include "platform/etat_x11.h"
 #include "platform/facteur_moniteur.h"
 #include "platform/formes.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
@@ -109,8 +111,12 @@ Scene::Scene() : QWidget(nullptr, Qt::Window) {
   connect(qApp, &QGuiApplication::screenRemoved, this, &Scene::ecran_retire);
   connect(qApp, &QGuiApplication::screenAdded, this, &Scene::ecran_ajoute);
   for (const QKeySequence& touche : {QKeySequence(Qt::Key_F11), QKeySequence(Qt::ALT | Qt::Key_Return),
-                                     QKeySequence(Qt::ALT | Qt::Key_Enter)})
-    connect(new QShortcut(touche, this), &QShortcut::activated, this, &Scene::Basculer_plein_ecran);
+                                     QKeySequence(Qt::ALT | Qt::Key_Enter)}) {
+    // A key held down repeats: full screen changes once for it all the same.
+    auto* raccourci = new QShortcut(touche, this);
+    raccourci->setAutoRepeat(false);
+    connect(raccourci, &QShortcut::activated, this, &Scene::Basculer_plein_ecran);
+  }
 }
 
 Scene::~Scene() {
@@ -349,6 +355,7 @@ void Scene::showEvent(QShowEvent* e) {
   noter_place();
   if (suivi_fenetre_ || !windowHandle()) return;
   suivi_fenetre_ = true;
+  suivi_etat_efface_ = Suivre_etat_efface(this);
   // The monitor under a full-screen stage went, or the stage was sent to
   // another one: the factor and the stage fit the one it is on now.
   connect(windowHandle(), &QWindow::screenChanged, this, [this] {

@@ -19,8 +19,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
+class QAbstractNativeEventFilter;
 class QScreen;
 
 class Scene : public QWidget {
@@ -126,6 +128,7 @@ private:
   bool plein_ = false;  // full screen, as last settled
   QTimer demande_;      // runs while a toggle of the keys is under way
   bool suivi_fenetre_ = false;
+  std::unique_ptr<QAbstractNativeEventFilter> suivi_etat_efface_;
   // The monitor drawn at another factor in full screen and the factor it
   // had before; nullptr when full screen keeps the window's factor.
   QScreen* moniteur_agrandi_ = nullptr;

@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 // The size of a window's native window, in the monitor's pixels.
@@ -83,6 +84,39 @@ private slots:
     // A frame of 4 px borders and a title bar of 30.
     const auto place = Place_sur_un_moniteur(client, QMargins(4, 30, 4, 4), zones);
     QCOMPARE(place.value_or(QPoint(-1, -1)), attendue);
+  }
+
+  // F11 and Alt+Return change full screen once a stroke: a key held down,
+  // whose repeats the window system sends as more strokes, changes it once.
+  void toucheTenueBasculeUneFois_data() {
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("modificateurs");
+    QTest::newRow("F11") << int(Qt::Key_F11) << int(Qt::NoModifier);
+    QTest::newRow("Alt+Return") << int(Qt::Key_Return) << int(Qt::AltModifier);
+  }
+  void toucheTenueBasculeUneFois() {
+    QFETCH(int, touche);
+    QFETCH(int, modificateurs);
+    Scene* scene = Scene::Instance();
+    scene->show();
+    QVERIFY(QTest::qWaitForWindowActive(scene));
+    const bool avant = scene->Plein_ecran();
+    auto frapper = [&](QEvent::Type genre, bool repetee) {
+      QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+          scene->windowHandle(), genre, touche, Qt::KeyboardModifiers(modificateurs), QString(), repetee);
+    };
+    frapper(QEvent::KeyPress, false);
+    for (int i = 0; i < 3; ++i) {
+      frapper(QEvent::KeyRelease, true);
+      frapper(QEvent::KeyPress, true);
+    }
+    frapper(QEvent::KeyRelease, false);
+    QCOMPARE(scene->Plein_ecran(), !avant);
+    // Struck again, it changes back.
+    frapper(QEvent::KeyPress, false);
+    frapper(QEvent::KeyRelease, false);
+    QCOMPARE(scene->Plein_ecran(), avant);
+    Scene::Detruire();
   }
 
   // Windows made at factor 1, one shown and one hidden, are drawn at 1.5 once
