@@ -3,7 +3,7 @@
 // window, a word added, the exit picture clicked while flock(1) holds the
 // lock, the lock let go after a while. A timer of 5 ms on the window's thread
 // notes the longest time between its ticks: how long the window stops
-// answering, while it waits and then while it saves.
+// answering, while it waits and then while it saves (beside the window).
 //   bench_sauvegarde [MB of perso, 0 for 27000 words] [ms the lock is held]
 #include "bench/chiffres.h"
 #include "editor/form1.h"
@@ -131,8 +131,9 @@ int main(int argc, char** argv) {
   std::printf("  longest unanswered while waiting : %7.1f ms  (goal < %.0f ms) %s\n", pire_attente, But_attente_ms,
               pire_attente < But_attente_ms ? "ok" : "OVER");
   std::printf("  the click on the exit picture    : %7.1f ms\n", duree_clic);
-  std::printf("  longest unanswered, save included: %7.1f ms (the save runs on the window's thread)\n", pire_total);
+  std::printf("  longest unanswered, save included: %7.1f ms  (goal < %.0f ms) %s\n", pire_total, But_attente_ms,
+              pire_total < But_attente_ms ? "ok" : "OVER");
   std::printf("  lock let go after %.0f ms, exit done after %.0f ms; CERISE saved: %s; boxes: %d\n", attente_finie,
               total, sauve ? "yes" : "NO", boites);
-  return fini && sauve && boites == 0 && pire_attente < But_attente_ms ? 0 : 1;
+  return fini && sauve && boites == 0 && pire_attente < But_attente_ms && pire_total < But_attente_ms ? 0 : 1;
 }

@@ -6,8 +6,9 @@
 # editors at once while another program appends lines, each checked for
 # lost words, the concurrency tests run 20 times in a row under load, the
 # longest time Editeur's window stops answering while flock(1) holds the
-# lock of the file's saves (goal under 100 ms), and saves of a 32 MiB file
-# while another program appends a line every 250 ms.
+# lock of the file's saves and then while it saves a file of 27000 words,
+# 32 MB and 63 MB (goal under 100 ms), and saves of a 32 MiB file while
+# another program appends a line every 250 ms.
 # Usage: bench/run_perso.sh [build directory] [runs under load]
 # Needs the targets editeur, pilote_perso, tst_perso_concurrence,
 # bench_sauvegarde.
@@ -115,7 +116,7 @@ done
 rm -f "$travail/perso"
 
 echo "== Editeur's exit while another program holds the lock for 2 s"
-for mo in 0 32; do
+for mo in 0 32 63; do
   QT_QPA_PLATFORM=offscreen "$build/bench/bench_sauvegarde" "$mo" 2000 2>/dev/null | sed 's/^/  /' || code=1
 done
 

@@ -8,6 +8,7 @@
 #include "platform/controles.h"
 #include "platform/formes.h"
 #include "words/erreur_es.h"
+#include "words/fichier.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -22,6 +23,8 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTimer>
+
+#include <system_error>
 
 namespace {
 using namespace Couleurs;
@@ -91,6 +94,7 @@ const QString TForm1::Texte_verrou_abandonne = QStringLiteral(
     "Un autre programme enregistre ce fichier depuis 5 secondes. Rien n'est enregistré : les mots restent dans la "
     "fenêtre. Quittez de nouveau pour réessayer.");
 const QString TForm1::Texte_attente_verrou = QStringLiteral("Un autre programme enregistre ce fichier…");
+const QString TForm1::Texte_enregistrement = QStringLiteral("Enregistrement…");
 
 QString TForm1::Texte_sauvegarde_refusee(const Erreur_es& erreur) {
   if (erreur.code() == Es_verrou_occupe) return Texte_verrou_abandonne;
@@ -109,7 +113,11 @@ TForm1::TForm1(const QString& dossier) : Listes_perso(std::make_unique<Listes_pe
   Info_ = std::make_unique<TInfo>();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // A save cannot stop half-way: it ends by itself, the lock being only
+  // tried, and the lists it writes from live until then.
+  if (Sauvegarde.joinable()) Sauvegarde.join();
+}
 
 void TForm1::Construire() {
   setObjectName(QStringLiteral("Form1"));
@@ -172,8 +180,13 @@ void TForm1::Construire() {
   connect(Image1, &Etiquette::clic, this, &TForm1::Image1Click);
   connect(Image1, &Etiquette::survol, this, &TForm1::FormMouseMove);
 
-  // Under the lists, while the exit waits for another program's save.
+  // Under the lists, while the exit waits for another program's save, or
+  // while a long save runs.
   Label8 = Texte(this, "Label8", {8, 472}, Blanc, Arial(15), {});
+  Annonce_enregistrement = new QTimer(this);
+  Annonce_enregistrement->setSingleShot(true);
+  Annonce_enregistrement->setInterval(Annonce_enregistrement_ms);
+  connect(Annonce_enregistrement, &QTimer::timeout, this, &TForm1::Annoncer_enregistrement);
   Attente_verrou = new QTimer(this);
   Attente_verrou->setInterval(Essai_verrou_ms);
   connect(Attente_verrou, &QTimer::timeout, this, &TForm1::Essayer_encore);
@@ -257,6 +270,9 @@ void TForm1::Remplir(QPlainTextEdit* liste, QString& affiche, const QString& tex
 void TForm1::Edit1Change() { Panel3->Legende({}); }
 
 void TForm1::Button1Click() {
+  // The save writes from the lists, and then puts the file as saved in
+  // their place.
+  if (Sauvegarde_en_cours) return;
   const std::string mot = Edit1->text().toStdString();
   switch (Ajouter_mot(*Listes_perso, mot)) {
     case Ajout::Invalide: Panel3->Legende(QStringLiteral("ERREUR")); return;
@@ -278,7 +294,7 @@ void TForm1::Selection_changee(QPlainTextEdit* liste) {
 
 void TForm1::Button2Click() {
   const QString choix = Panel1->Legende();
-  if (choix.isEmpty()) return;
+  if (choix.isEmpty() || Sauvegarde_en_cours) return;
   // The pick is a word as a list shows it, and names that word.
   if (!Supprimer_mot(*Listes_perso, choix.toStdString())) {
     Panel1->Legende(QStringLiteral("ERREUR"));
@@ -288,69 +304,124 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Image1Click() {
-  // A click while the exit waits changes nothing: it goes on by itself.
-  if (En_attente() || !Sortir()) return;
+  if (Sortie_en_cours() || !Sortir()) return;
   hide();
 }
 
 bool TForm1::En_attente() const { return Attente_verrou->isActive(); }
 
 bool TForm1::Sortir() {
-  switch (Sauver()) {
-    case Issue::Refusee: return false;
-    case Issue::Attente:
-      // The window stays alive and says what it waits for; the exit goes on
-      // from the timer once the other program is done.
+  // A file that was not read whole stays as it is: writing the lists would
+  // put what was read, or nothing, in place of the player's words. Nor is a
+  // file written when nothing changed.
+  if (Lecture_incomplete_ || !Listes_perso->modifie()) {
+    Terminer();
+    return true;
+  }
+  Sauver();
+  return false;
+}
+
+void TForm1::Sauver() {
+  // The save reads and writes the whole file, a second and more for the
+  // largest: it runs beside the window, which answers and repaints
+  // meanwhile. The lock is only tried, so that it ends by itself.
+  auto sauver = [perso = Listes_perso.get()]() -> std::optional<Erreur_es> {
+    try {
+      Ecrire_perso(*perso);
+    } catch (const Erreur_es& e) {
+      return e;
+    }
+    return std::nullopt;
+  };
+  try {
+    Sauvegarde = std::thread([this, sauver] {
+      const std::optional<Erreur_es> erreur = sauver();
+      QMetaObject::invokeMethod(this, [this, erreur] { Sauvegarde_finie(erreur); }, Qt::QueuedConnection);
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the save runs here, the window waiting for it.
+    Apres_sauvegarde(sauver());
+    return;
+  }
+  Sauvegarde_en_cours = true;
+  Annonce_enregistrement->start();
+}
+
+void TForm1::Annoncer_enregistrement() {
+  Label8->Legende(Texte_enregistrement);
+  for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2)})
+    w->setEnabled(false);
+}
+
+void TForm1::Sauvegarde_finie(const std::optional<Erreur_es>& erreur) {
+  // The lists are the window's again.
+  Sauvegarde.join();
+  Sauvegarde_en_cours = false;
+  if (Annonce_enregistrement->isActive()) {
+    Annonce_enregistrement->stop();
+  } else {
+    Label8->Legende(En_attente() ? Texte_attente_verrou : QString());
+    for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2)})
+      w->setEnabled(true);
+  }
+  Apres_sauvegarde(erreur);
+}
+
+void TForm1::Apres_sauvegarde(const std::optional<Erreur_es>& erreur) {
+  if (!erreur) {
+    Fin_attente();
+    Terminer();
+    hide();
+    return;
+  }
+  if (erreur->code() == Es_verrou_occupe &&
+      (!Depuis_attente.isValid() || Depuis_attente.elapsed() < Attente_verrou_ms)) {
+    // The window stays alive and says what it waits for; the exit goes on
+    // from the timer once the other program is done.
+    if (!Depuis_attente.isValid()) {
       Label8->Legende(Texte_attente_verrou);
       Depuis_attente.start();
       Attente_verrou->start();
-      return false;
-    case Issue::Faite: break;
+    }
+    return;
   }
+  Fin_attente();
+  // The words stay in memory and the player can try again; asked a second
+  // time, the window lets the player go all the same, so that a file that
+  // cannot be written never keeps it open.
+  if (!Sauvegarde_refusee) {
+    Sauvegarde_refusee = true;
+    Boite_erreur(this, Texte_sauvegarde_refusee(*erreur));
+    return;
+  }
+  Boite_message(this, Texte_changements_perdus);
+  Terminer();
+  hide();
+}
+
+void TForm1::Terminer() {
   Sortie_faite = true;
   Info_->hide();
   emit Termine();
-  return true;
-}
-
-TForm1::Issue TForm1::Sauver() {
-  // A file that was not read whole stays as it is: writing the lists would
-  // put what was read, or nothing, in place of the player's words.
-  if (Lecture_incomplete_) return Issue::Faite;
-  try {
-    // The lock is only tried: another program's save never holds up the
-    // window.
-    Ecrire_perso(*Listes_perso);
-    return Issue::Faite;
-  } catch (const Erreur_es& e) {
-    if (e.code() == Es_verrou_occupe &&
-        (!Depuis_attente.isValid() || Depuis_attente.elapsed() < Attente_verrou_ms))
-      return Issue::Attente;
-    Fin_attente();
-    // The words stay in memory and the player can try again; asked a
-    // second time, the window lets the player go all the same, so that a
-    // file that cannot be written never keeps it open.
-    if (!Sauvegarde_refusee) {
-      Sauvegarde_refusee = true;
-      Boite_erreur(this, Texte_sauvegarde_refusee(e));
-      return Issue::Refusee;
-    }
-    Boite_message(this, Texte_changements_perdus);
-    return Issue::Faite;
-  }
 }
 
 void TForm1::Essayer_encore() {
-  switch (Sauver()) {
-    case Issue::Attente: return;
-    case Issue::Refusee: return;
-    case Issue::Faite: break;
+  // The try before this one may still run.
+  if (Sauvegarde_en_cours) return;
+  // While the other program holds the lock, no save starts: the lists stay
+  // the window's, which takes words meanwhile. The lock is only tried here,
+  // taken and let go at once; the save tries it again for itself.
+  try {
+    Verrou_fichier essai("perso");
+  } catch (const Erreur_es& e) {
+    if (e.code() == Es_verrou_occupe) {
+      Apres_sauvegarde(e);
+      return;
+    }
+    // A lock that cannot be used is the save's to report.
   }
-  Fin_attente();
-  Sortie_faite = true;
-  Info_->hide();
-  emit Termine();
-  hide();
+  Sauver();
 }
 
 void TForm1::Fin_attente() {
@@ -420,9 +491,10 @@ void TForm1::Choisir_ligne(QPlainTextEdit* liste, QPoint position) {
 
 void TForm1::closeEvent(QCloseEvent* e) {
   // Closed by the desktop (Alt+F4, the end of the session) rather than
-  // through the exit picture: the words are saved the same way, and a failed
-  // save keeps the window open with its error box.
-  if (!Sortie_faite && (En_attente() || !Sortir())) {
+  // through the exit picture: the words are saved the same way, the window
+  // closing once they are, and a failed save keeps the window open with its
+  // error box.
+  if (!Sortie_faite && (Sortie_en_cours() || !Sortir())) {
     e->ignore();
     return;
   }

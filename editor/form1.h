@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <thread>
 
 #include "words/erreur_es.h"
 #include "words/perso.h"
@@ -31,8 +33,10 @@ public:
   ~TForm1() override;
 
   TInfo* Info() const { return Info_.get(); }
+  // The lists, not to be read while a save runs (En_sauvegarde): the save
+  // puts the file as saved in their place.
   const Listes_perso_t& Listes() const { return *Listes_perso; }
-  // Words in the three lists.
+  // Words in the three lists; the same.
   int32_t Total() const { return Listes_perso->Total_perso(); }
   // True when `perso` could not be read whole at start: the file is then
   // never written, and the window says so.
@@ -60,6 +64,12 @@ public:
   static constexpr int Essai_verrou_ms = 50;
   // True while the exit waits for another program's save.
   bool En_attente() const;
+  // The save runs beside the window, which stays alive meanwhile; past this
+  // long the window says so, and takes no more words until it is over.
+  static const QString Texte_enregistrement;
+  static constexpr int Annonce_enregistrement_ms = 200;
+  // True while a save runs: it ends by itself, saved or failed.
+  bool En_sauvegarde() const { return Sauvegarde_en_cours; }
 
   void Afficher_listes();
 
@@ -86,24 +96,38 @@ private:
   void Selection_changee(QPlainTextEdit* liste);
   void Label6MouseMove();
   void FormMouseMove();
-  // Saves and lets the program end; false, after the error box, when the
-  // save failed and the window stays. Asked again after a failed save, it
-  // lets the program end all the same, saying that the changes are lost.
-  // False too while another program holds the file's saves: the window then
-  // says so and tries again from a timer, ending the program once saved.
+  // Lets the program end at once when there is nothing to save (true);
+  // otherwise starts the save and returns false: the window ends the program
+  // when the save is done (Sauvegarde_finie).
   bool Sortir();
-  // One try at the save; false when another program holds the file's saves
-  // and the try must come again.
-  enum class Issue { Faite, Refusee, Attente };
-  Issue Sauver();
+  // One try at the save, beside the window; its end comes back to the
+  // window's thread as Sauvegarde_finie, with the error when it failed.
+  // While another program holds the file's saves, the window says so and
+  // tries again from a timer.
+  void Sauver();
+  void Sauvegarde_finie(const std::optional<Erreur_es>& erreur);
+  // What follows a try: the end, the wait for another program's save, or
+  // the error box.
+  void Apres_sauvegarde(const std::optional<Erreur_es>& erreur);
+  // Once saved (or the changes given up): the program may end.
+  void Terminer();
   void Essayer_encore();
   void Fin_attente();
+  void Annoncer_enregistrement();
+  // A second click or the desktop's close while the exit is under way
+  // changes nothing: it goes on by itself.
+  bool Sortie_en_cours() const { return En_attente() || Sauvegarde_en_cours; }
   void Choisir_ligne(QPlainTextEdit* liste, QPoint position);
   QPlainTextEdit* Liste_mots(const char* nom, QPoint position);
   void Remplir(QPlainTextEdit* liste, QString& affiche, const QString& texte);
 
   std::unique_ptr<Listes_perso_t> Listes_perso;
   bool Sortie_faite = false;
+  // The save under way, which alone touches Listes_perso until it is
+  // joined: the window adds and deletes no word meanwhile.
+  std::thread Sauvegarde;
+  bool Sauvegarde_en_cours = false;
+  QTimer* Annonce_enregistrement = nullptr;
   QTimer* Attente_verrou = nullptr;
   QElapsedTimer Depuis_attente;
   bool Sauvegarde_refusee = false;
@@ -142,7 +166,7 @@ private:
   QMovie* Animation_sortie = nullptr;
   Etiquette* Label6 = nullptr;
   Etiquette* Label7 = nullptr;  // lines of the file kept without being listed
-  Etiquette* Label8 = nullptr;  // says who the exit waits for
+  Etiquette* Label8 = nullptr;  // says who the exit waits for, or that it saves
 
   std::unique_ptr<TInfo> Info_;
 };

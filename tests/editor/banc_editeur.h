@@ -41,6 +41,13 @@ public:
   }
 
   QString chemin_perso() const { return dossier_.filePath(QStringLiteral("perso")); }
+  QString dossier() const { return dossier_.path(); }
+
+  // The save runs beside the window: lets the window's events go on until
+  // it is over, saved or failed (false past the limit).
+  bool sauvegarde_finie(int limite_ms = 20000) {
+    return QTest::qWaitFor([this] { return !form->En_sauvegarde(); }, limite_ms);
+  }
 
   template <typename T = QWidget>
   T* controle(const char* nom) const {

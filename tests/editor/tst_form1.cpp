@@ -16,7 +16,9 @@
 #include "platform/plateforme.h"
 #include "words/fichier.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 
 namespace {
 const QStringList Mots_depart{"MAISON", "JARDIN", "POMMIER", "PARAPLUI"};
@@ -40,6 +42,53 @@ void taper(Banc_editeur& b, const QString& texte) {
     const Qt::Key touche = c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
     QTest::sendKeyEvent(QTest::Click, edit, touche, QString(c), Qt::NoModifier);
   }
+}
+
+// Holds the saves of this process at their first write, until let go (20 s
+// at most), and then lets them go on or fail as a full disk does: the test
+// looks at the window while a save is half-way. Made after the bench, it
+// lets go and ends the window's save before it goes.
+class Sauvegarde_retenue {
+public:
+  Sauvegarde_retenue(Banc_editeur& b, bool echec) : banc_(b) {
+    atteinte_ = false;
+    lachee_ = false;
+    echec_ = echec;
+    Definir_crochet_ecriture(&crochet);
+  }
+  ~Sauvegarde_retenue() {
+    lacher();
+    banc_.form.reset();
+    Definir_crochet_ecriture(nullptr);
+  }
+  static bool atteinte() { return atteinte_; }
+  static void lacher() { lachee_ = true; }
+
+private:
+  static void crochet(const char* etape) {
+    if (std::strcmp(etape, "ecrit") != 0 || atteinte_.exchange(true)) return;
+    QDeadlineTimer limite(20000);
+    while (!lachee_ && !limite.hasExpired()) QThread::msleep(1);
+    if (echec_) throw Erreur_es::depuis_errno(ENOSPC);
+  }
+  static inline std::atomic<bool> atteinte_{false}, lachee_{false}, echec_{false};
+  Banc_editeur& banc_;
+};
+
+// Counts the paint events of the widgets it watches.
+class Peintures : public QObject {
+public:
+  int nombre = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++nombre;
+    return false;
+  }
+};
+
+// The exit picture clicked, and the save it starts let run to its end.
+bool sortir(Banc_editeur& b) {
+  QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+  return b.sauvegarde_finie();
 }
 
 void ajouter(Banc_editeur& b, const QString& texte) {
@@ -423,7 +472,7 @@ private slots:
     QCOMPARE(b.lignes("RichEdit3"), QStringList({"MAISON"}));
     QCOMPARE(b.lignes("RichEdit2"), QStringList({"POMMIER"}));
     ajouter(b, QStringLiteral("jardin"));
-    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QVERIFY(sortir(b));
     QCOMPARE(test::lire(b.chemin_perso()), QByteArray("\xEF\xBB\xBF" "3\r\nPOMMIER\r\nMAISON\r\nJARDIN\r\n"));
   }
 
@@ -460,7 +509,7 @@ private slots:
     QCOMPARE(b.legende("Panel1"), QString());
     QVERIFY(!b.lignes(nom.constData()).contains(vu));
     QCOMPARE(b.form->Total(), 2);
-    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QVERIFY(sortir(b));
     QCOMPARE(test::lire(b.chemin_perso()), QByteArray("2\r\nMAISON\r\nPOMMIER\r\n"));
   }
 
@@ -482,7 +531,9 @@ private slots:
     b.form->show();
     QSignalSpy fin(b.form.get(), &TForm1::Termine);
     ajouter(b, QStringLiteral("abricot"));
-    QVERIFY(b.form->close());
+    // The window closes once the words are saved.
+    QVERIFY(!b.form->close());
+    QVERIFY(b.sauvegarde_finie());
     QCOMPARE(fin.size(), 1);
     QVERIFY(!b.form->isVisible());
     QVERIFY(b.boites.isEmpty());
@@ -497,7 +548,9 @@ private slots:
     QSignalSpy fin(b.form.get(), &TForm1::Termine);
     ajouter(b, QStringLiteral("abricot"));
     const bool ferme = b.form->close();
+    const bool fini = b.sauvegarde_finie();
     test::rendre_inalterable(b.chemin_perso(), false);
+    QVERIFY(fini);
     QVERIFY(!ferme);
     QCOMPARE(b.boites.size(), 1);
     QCOMPARE(b.boites[0].genre, Genre_boite::Erreur);
@@ -506,7 +559,8 @@ private slots:
     QVERIFY(b.form->isVisible());
     QCOMPARE(test::lire(b.chemin_perso()), Fichier_perso(Mots_depart));
     // Once the file takes writes again, the next close saves and ends.
-    QVERIFY(b.form->close());
+    QVERIFY(!b.form->close());
+    QVERIFY(b.sauvegarde_finie());
     QCOMPARE(fin.size(), 1);
     QCOMPARE(test::lire(b.chemin_perso()),
              QByteArray("5\r\nMAISON\r\nJARDIN\r\nPOMMIER\r\nABRICOT\r\nPARAPLUI\r\n"));
@@ -545,7 +599,7 @@ private slots:
     QCOMPARE(b.legende("Panel2"), QString::number(listees) + QStringLiteral(" mots"));
     ajouter(b, QStringLiteral("quilles"));
     QCOMPARE(b.form->Total(), listees + 1);
-    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QVERIFY(sortir(b));
     QVERIFY(test::garde_en_place(octets, {}, {"QUILLES"}, test::lire(b.chemin_perso())));
   }
 
@@ -578,7 +632,7 @@ private slots:
       ::ajouter(b, mot);
       QCOMPARE(b.legende("Panel3"), QString());
     }
-    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QVERIFY(sortir(b));
     QCOMPARE(test::lire(b.chemin_perso()), apres);
   }
 
@@ -605,11 +659,13 @@ private slots:
     ajouter(a, QStringLiteral("abricot"));
     double_cliquer(a, "RichEdit3", 0);
     QTest::mouseClick(a.controle<QPushButton>("Button2"), Qt::LeftButton);
-    QTest::mouseClick(a.controle("Image1"), Qt::LeftButton);
+    QVERIFY(sortir(a));
     auto* edit = b->findChild<QLineEdit*>("Edit1");
     edit->setText(QStringLiteral("CERISE"));
     QTest::mouseClick(b->findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    QVERIFY(b->close());
+    QSignalSpy fin_b(b.get(), &TForm1::Termine);
+    QVERIFY(!b->close());
+    QTRY_COMPARE_WITH_TIMEOUT(fin_b.size(), 1, 20000);
     QCOMPARE(test::lire(a.chemin_perso()),
              QByteArray("5\r\nJARDIN\r\nCERISE\r\nPOMMIER\r\nABRICOT\r\nPARAPLUI\r\n"));
   }
@@ -636,14 +692,14 @@ private slots:
     auto quitter = [&] {
       if (par_le_bureau) b.form->close();
       else QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+      return b.sauvegarde_finie();
     };
-    quitter();
-    if (change) {
-      QCOMPARE(fin.size(), 0);
-      QVERIFY(b.form->isVisible());
-      quitter();
-    }
+    bool fini = quitter();
+    const bool reste = fin.isEmpty() && b.form->isVisible();
+    if (change && reste) fini = quitter() && fini;
     test::rendre_inalterable(b.chemin_perso(), false);
+    QVERIFY(fini);
+    QCOMPARE(reste, change);
     QCOMPARE(fin.size(), 1);
     QVERIFY(!b.form->isVisible());
     QStringList vues;
@@ -660,7 +716,7 @@ private slots:
     ajouter(b, QStringLiteral("abricot"));
     double_cliquer(b, "RichEdit3", 0);
     QTest::mouseClick(b.controle<QPushButton>("Button2"), Qt::LeftButton);
-    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QVERIFY(sortir(b));
     QCOMPARE(test::lire(b.chemin_perso()), QByteArray("4\r\nJARDIN\r\nPOMMIER\r\nABRICOT\r\nPARAPLUI\r\n"));
   }
 
@@ -670,9 +726,10 @@ private slots:
     b.form->show();
     QSignalSpy fin(b.form.get(), &TForm1::Termine);
     ajouter(b, QStringLiteral("abricot"));
-    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    const bool fini = sortir(b);
     const bool refuse = b.boites.size() == 1;
     test::rendre_inalterable(b.chemin_perso(), false);
+    QVERIFY(fini);
     QVERIFY(refuse);
     QCOMPARE(b.boites[0].genre, Genre_boite::Erreur);
     QCOMPARE(b.boites[0].texte, QStringLiteral("Accès au fichier refusé. ") + TForm1::Texte_quitter_encore);
@@ -680,7 +737,7 @@ private slots:
     QVERIFY(b.form->isVisible());
     QCOMPARE(test::lire(b.chemin_perso()), Fichier_perso(Mots_depart));
     QCOMPARE(b.form->Total(), 5);
-    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QVERIFY(sortir(b));
     QCOMPARE(fin.size(), 1);
     QCOMPARE(test::lire(b.chemin_perso()),
              QByteArray("5\r\nMAISON\r\nJARDIN\r\nPOMMIER\r\nABRICOT\r\nPARAPLUI\r\n"));
@@ -700,7 +757,7 @@ private slots:
     t.start();
     QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
     QVERIFY2(t.elapsed() < 500, qPrintable(QString::number(t.elapsed())));
-    QCOMPARE(b.legende("Label8"), TForm1::Texte_attente_verrou);
+    QTRY_COMPARE_WITH_TIMEOUT(b.legende("Label8"), TForm1::Texte_attente_verrou, 3000);
     QVERIFY(b.form->isVisible());
     QCOMPARE(fin.size(), 0);
     // The window is alive: a word typed now is saved too.
@@ -739,10 +796,124 @@ private slots:
     QCOMPARE(b.form->Total(), 5);
     QCOMPARE(test::lire(b.chemin_perso()), Fichier_perso(Mots_depart));
     autre.lacher();
-    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QVERIFY(sortir(b));
     QCOMPARE(fin.size(), 1);
     QCOMPARE(test::lire(b.chemin_perso()),
              QByteArray("5\r\nMAISON\r\nJARDIN\r\nPOMMIER\r\nABRICOT\r\nPARAPLUI\r\n"));
+  }
+
+  // The save runs beside the window: held half-way, its file written to
+  // the temporary file but not yet in place, the window still answers and
+  // repaints, says that it saves, takes no word, and a second click or the
+  // desktop's close change nothing. Let go, it ends the program or, failed,
+  // shows its box with the words kept in the window.
+  void sauvegardeACoteDeLaFenetre_data() {
+    QTest::addColumn<bool>("echec");
+    QTest::addColumn<bool>("par_le_bureau");
+    QTest::newRow("saved, exit picture") << false << false;
+    QTest::newRow("saved, desktop") << false << true;
+    QTest::newRow("disk full, exit picture") << true << false;
+    QTest::newRow("disk full, desktop") << true << true;
+  }
+  void sauvegardeACoteDeLaFenetre() {
+    QFETCH(bool, echec);
+    QFETCH(bool, par_le_bureau);
+    Banc_editeur b(Fichier_perso(Mots_depart));
+    b.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.form.get()));
+    QSignalSpy fin(b.form.get(), &TForm1::Termine);
+    ajouter(b, QStringLiteral("abricot"));
+    Sauvegarde_retenue retenue(b, echec);
+    int tics = 0;
+    QTimer tic;
+    tic.setInterval(1);
+    connect(&tic, &QTimer::timeout, [&] { ++tics; });
+    tic.start();
+    if (par_le_bureau) QVERIFY(!b.form->close());
+    else QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(Sauvegarde_retenue::atteinte(), 10000);
+    QVERIFY(b.form->En_sauvegarde());
+    // The window's events go on while the save is held.
+    const int tics_avant = tics;
+    QTRY_VERIFY_WITH_TIMEOUT(tics >= tics_avant + 5, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.legende("Label8"), TForm1::Texte_enregistrement, 5000);
+    QVERIFY(!b.controle("Button1")->isEnabled());
+    QVERIFY(!b.controle("Button2")->isEnabled());
+    // It repaints meanwhile, the saying included.
+    Peintures peintures;
+    b.controle("Label8")->installEventFilter(&peintures);
+    b.controle("Label8")->update();
+    QTRY_VERIFY_WITH_TIMEOUT(peintures.nombre > 0, 5000);
+    ajouter(b, QStringLiteral("cerises"));
+    double_cliquer(b, "RichEdit3", 0);
+    QTest::mouseClick(b.controle<QPushButton>("Button2"), Qt::LeftButton);
+    QCOMPARE(b.lignes("RichEdit2"), QStringList({"POMMIER", "ABRICOT"}));
+    QCOMPARE(b.lignes("RichEdit3"), QStringList({"MAISON", "JARDIN"}));
+    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    QVERIFY(!b.form->close());
+    QCOMPARE(fin.size(), 0);
+    QVERIFY(b.form->isVisible());
+    QVERIFY(b.form->En_sauvegarde());
+    QCOMPARE(test::lire(b.chemin_perso()), Fichier_perso(Mots_depart));
+    Sauvegarde_retenue::lacher();
+    QVERIFY(b.sauvegarde_finie());
+    // Nothing of the save is left beside the file.
+    QCOMPARE(QDir(b.dossier()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             QStringList({".perso.verrou", "perso"}));
+    QCOMPARE(b.legende("Label8"), QString());
+    if (!echec) {
+      QCOMPARE(fin.size(), 1);
+      QVERIFY(!b.form->isVisible());
+      QVERIFY(b.boites.isEmpty());
+      QCOMPARE(test::lire(b.chemin_perso()),
+               QByteArray("5\r\nMAISON\r\nJARDIN\r\nPOMMIER\r\nABRICOT\r\nPARAPLUI\r\n"));
+      return;
+    }
+    QCOMPARE(fin.size(), 0);
+    QVERIFY(b.form->isVisible());
+    QCOMPARE(b.boites.size(), 1);
+    QCOMPARE(b.boites[0].genre, Genre_boite::Erreur);
+    QCOMPARE(b.boites[0].texte, QStringLiteral("Disque plein. ") + TForm1::Texte_quitter_encore);
+    QCOMPARE(test::lire(b.chemin_perso()), Fichier_perso(Mots_depart));
+    // The words are the window's again, and it takes more.
+    QCOMPARE(b.form->Total(), 5);
+    QVERIFY(b.controle("Button1")->isEnabled());
+    ajouter(b, QStringLiteral("cerises"));
+    QCOMPARE(b.lignes("RichEdit2"), QStringList({"POMMIER", "ABRICOT", "CERISES"}));
+    // The disk has room again: leaving again saves them all.
+    QVERIFY(sortir(b));
+    QCOMPARE(fin.size(), 1);
+    QVERIFY(!b.form->isVisible());
+    QCOMPARE(test::lire(b.chemin_perso()),
+             QByteArray("6\r\nMAISON\r\nJARDIN\r\nPOMMIER\r\nABRICOT\r\nCERISES\r\nPARAPLUI\r\n"));
+  }
+
+  // A file of tens of megabytes, as other programs leave them: the window's
+  // timer goes on ticking between the click on the exit picture and the end
+  // of the save, where a save on the window's thread would let it tick only
+  // after.
+  void grandeSauvegardeSansArret() {
+    const int lignes = 20 * 1024 * 1024 / 11;
+    QByteArray corps;
+    corps.reserve(lignes * 11);
+    for (int i = 0; i < lignes; ++i) corps += "L" + QByteArray::number(i).rightJustified(8, '0') + "\r\n";
+    Banc_editeur b(QByteArray::number(lignes) + "\r\n" + corps);
+    QVERIFY(b.boites.isEmpty());
+    ajouter(b, QStringLiteral("cerise"));
+    int tics = 0, tics_au_clic = -1, tics_a_la_fin = -1;
+    QTimer tic;
+    tic.setInterval(1);
+    connect(&tic, &QTimer::timeout, [&] { ++tics; });
+    connect(b.form.get(), &TForm1::Termine, [&] { tics_a_la_fin = tics; });
+    tic.start();
+    QTest::mouseClick(b.controle("Image1"), Qt::LeftButton);
+    tics_au_clic = tics;
+    QVERIFY(b.sauvegarde_finie(120000));
+    QVERIFY(b.boites.isEmpty());
+    QVERIFY2(tics_a_la_fin > tics_au_clic, qPrintable(QStringLiteral("%1 ticks at the click, %2 at the end")
+                                                          .arg(tics_au_clic)
+                                                          .arg(tics_a_la_fin)));
+    QCOMPARE(test::lire(b.chemin_perso()), QByteArray::number(lignes + 1) + "\r\n" + corps + "CERISE\r\n");
   }
 
   void couleursDuPointInterrogation_data() {
