@@ -143,9 +143,9 @@ cache_une_seconde() { tout_cache "$@" && sleep 1 && tout_cache "$@"; }
 allers_retours() {
   local i
   for ((i = 1; i <= $1; i++)); do
-    touche_scene F11 && attendre_que 5 plein_ecran ||
+    frapper_scene F11 && attendre_que 5 plein_ecran ||
       { echo "  round trip $i: no full screen ($(etat_scene))" >&2; return 1; }
-    touche_scene F11 && attendre_que 5 en_fenetre ||
+    frapper_scene F11 && attendre_que 5 en_fenetre ||
       { echo "  round trip $i: no window back ($(etat_scene))" >&2; return 1; }
     sleep 0.5
   done
@@ -176,11 +176,15 @@ boite_centree() {
 }
 
 # fermer_boite: Return struck on the box once it holds the keyboard; it goes.
+# The key is struck on whatever holds the keyboard, not sent to the box: the
+# box goes at the press, and xdotool, finding no window for the release,
+# would leave Return down on the server, where the next Return struck is
+# taken for a key already down and never sent.
 fermer_boite() {
   local b
   b=$(xdotool search --onlyvisible --name '^SOLBRA$' | head -n 1)
   [ -n "$b" ] || return 0
-  au_clavier "$b" && xdotool key --window "$b" Return
+  au_clavier "$b" && xdotool key Return
   attendre_disparition '^SOLBRA$' 1
 }
 
@@ -191,22 +195,6 @@ etat_scene() {
   echo "$(xdotool getwindowgeometry "$(scene)" | sed -n 's/ *Geometry: //p')" \
     "$(xprop -id "$(scene)" _NET_WM_STATE 2>/dev/null | sed 's/.*= *//')" \
     "focus $(xdotool getwindowfocus 2>/dev/null) stage $(scene)"
-}
-# touche_scene KEY: the key struck on the stage, once it holds the keyboard.
-# A manager may leave the keyboard to no window for a moment after it has
-# said the stage is active (metacity after full screen: focus PointerRoot),
-# and a key struck then goes to the desktop: a player strikes it again, the
-# check waits for the focus to hold (two readings 0.1 s apart).
-touche_scene() {
-  local s
-  s=$(scene)
-  attendre_que 5 au_clavier "$s" || { echo "  the stage never held the keyboard (focus $(xdotool getwindowfocus 2>/dev/null))" >&2; return 1; }
-  xdotool key --window "$s" "$1"
-}
-au_clavier() {
-  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && sleep 0.1 && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-  xdotool windowactivate --sync "$1" 2>/dev/null
-  return 1
 }
 
 etape "the programs in a fresh folder" preparer_dossier "$BIN"
@@ -242,12 +230,12 @@ for g in "${GESTIONNAIRES[@]}"; do
   etape "the box closed by Return, and gone" attendre_que 5 fermer_boite
   etape "Facile chosen again" cliquer_dans '^R.*glages$' 272 48
   etape "the stage stands still" noter_place
-  etape "F11 on the stage" touche_scene F11
+  etape "F11 on the stage" frapper_scene F11
   etape "the stage covers the monitor, the screen at 1.5 centred on black" attendre_que 5 plein_ecran
   etape "Aide, opened before, is drawn whole at 1.5" attendre_que 5 aide_entiere $FACTEUR_PLEIN
   etape "Aide stands at its place on the enlarged screen" attendre_que 5 a_sa_place_plein_ecran '^Aide$' 44
   etape "Règlages stands at its place on the enlarged screen" attendre_que 5 a_sa_place_plein_ecran '^R.*glages$' 138
-  etape "F11 again" touche_scene F11
+  etape "F11 again" frapper_scene F11
   etape "the stage is a window of the game's screen again" attendre_que 5 en_fenetre
   etape "with its frame" attendre_que 5 encadree
   etape "Règlages is still above it" au_dessus_de_la_scene '^R.*glages$'
@@ -263,9 +251,8 @@ for g in "${GESTIONNAIRES[@]}"; do
   etape "three more F11 round trips" allers_retours 3
   etape "back exactly where it stood" attendre_que 5 meme_place "$avant_f11"
   # Full screen asked through the manager is F11's. metacity refuses it to
-  # a window of fixed size, so there the stage stays as it is; fluxbox
-  # gives it without the state changes the others report (not yet followed).
-  if [ "$g" != metacity ] && [ "$g" != fluxbox ]; then
+  # a window of fixed size, so there the stage stays as it is.
+  if [ "$g" != metacity ]; then
     etape "full screen asked through $g" wmctrl -i -r "$(scene)" -b add,fullscreen
     etape "the stage covers the monitor, the screen at 1.5 centred on black" attendre_que 5 plein_ecran
     etape "full screen left through $g" wmctrl -i -r "$(scene)" -b remove,fullscreen
@@ -275,7 +262,7 @@ for g in "${GESTIONNAIRES[@]}"; do
   etape "Aide raised, drawn whole at 1" attendre_que 5 aide_entiere 1
   etape "Aide closed through its OK" fermer_aide 1
   etape "Aide goes" attendre_disparition '^Aide$' 5
-  etape "Alt+Return on the stage" touche_scene alt+Return
+  etape "Alt+Return on the stage" frapper_scene alt+Return
   etape "full screen again" attendre_que 5 plein_ecran
   etape "Aide clicked in full screen" cliquer_plein_ecran 752 32
   etape "Aide, hidden at the toggle, shows drawn whole at 1.5" attendre_que 5 aide_entiere $FACTEUR_PLEIN

@@ -52,9 +52,9 @@ lancer_par_le_lanceur kadro
 etape "the title screen comes up at 1.5" attendre_titre
 etape "the stage moved onto the 1366x768 monitor" deplacer_scene 20 20
 etape "it stands there" attendre_que 5 coin_sur_la_premiere
-etape "F11 on it" xdotool key --window "$(scene)" F11
+etape "F11 on it" frapper_scene F11
 etape "the stage covers the 1366x768 monitor, the screen at 1 in it" attendre_que 5 ecran_plein 1 1366 768 0 0
-etape "F11 again" xdotool key --window "$(scene)" F11
+etape "F11 again" frapper_scene F11
 etape "a window at 1.5 again" attendre_que 5 taille_scene 1200x900
 etape "Quitter clicked" cliquer_scene 48 527
 etape "the launcher ends with the game, code 0" attendre_fin 10 0
@@ -65,21 +65,21 @@ etape "the launcher ends with the game, code 0" attendre_fin 10 0
 # that monitor and a window standing wholly on it.
 en_fenetre_sur_la_premiere() { taille_scene 800x600 && sur_la_tete '^KADRO$' 0 2>/dev/null; }
 entiere_sur_la_premiere() { ecran_plein 1.5 1600 900 0 0 2>/dev/null || en_fenetre_sur_la_premiere; }
-en_fenetre() { en_fenetre_sur_la_premiere && return 0; xdotool key --window "$(scene)" F11; attendre_que 5 en_fenetre_sur_la_premiere; }
+en_fenetre() { en_fenetre_sur_la_premiere && return 0; frapper_scene F11; attendre_que 5 en_fenetre_sur_la_premiere; }
 harnais_fermer_bureau
 etape "an X server to hold them" demarrer_affichage 3200x900
 etape "two 1600x900 monitors with openbox" demarrer_bureau 1600x900+0+0 1600x900+1600+0
 etape "the pointer on the second one" survoler 2400 450
 lancer_par_le_lanceur kadro
 etape "the title screen comes up" attendre_titre
-etape "F11 on the stage" xdotool key --window "$(scene)" F11
+etape "F11 on the stage" frapper_scene F11
 etape "it covers the second monitor, the screen at 1.5" attendre_que 5 ecran_plein 1.5 1600 900 1600 0
 etape "the second monitor removed" xrandr --delmonitor kadro-1
 etape "the stage stands whole on the monitor left" attendre_que 10 entiere_sur_la_premiere
 etape "a window on it, through F11 if still full screen" en_fenetre
-etape "F11 on the stage" xdotool key --window "$(scene)" F11
+etape "F11 on the stage" frapper_scene F11
 etape "it covers the monitor left, the screen at 1.5" attendre_que 5 ecran_plein 1.5 1600 900 0 0
-etape "F11 again" xdotool key --window "$(scene)" F11
+etape "F11 again" frapper_scene F11
 etape "a window at 1 standing wholly on it" attendre_que 5 en_fenetre_sur_la_premiere
 etape "Quitter clicked" cliquer_scene 48 527
 etape "the launcher ends with the game, code 0" attendre_fin 10 0
@@ -117,12 +117,12 @@ for g in openbox none; do
   etape "the pointer on the second one" survoler 2400 450
   lancer_par_le_lanceur kadro
   etape "the title screen comes up" attendre_titre
-  etape "F11 on the stage" xdotool key --window "$(scene)" F11
+  etape "F11 on the stage" frapper_scene F11
   etape "it covers the second monitor, the screen at 1.5" attendre_que 5 ecran_plein 1.5 1600 900 1600 0
   etape "the second monitor made 1024x768" retrecir_la_seconde
   if [ "$g" = openbox ]; then
     etape "the stage is a window at 1 wholly on a monitor" attendre_que 10 fenetre_sur_une_tete
-    etape "F11 on it" xdotool key --window "$(scene)" F11
+    etape "F11 on it" frapper_scene F11
     etape "full screen on a monitor at the factor that fits it" attendre_que 5 eval \
       "ecran_plein 1 1024 768 1600 0 2>/dev/null || ecran_plein 1.5 1600 900 0 0 2>/dev/null"
   else
@@ -138,14 +138,14 @@ for g in openbox none; do
   etape "the stage covers a monitor at 1.5, or is a window wholly on one" attendre_que 10 eval \
     "couvre_une_tete || fenetre_sur_une_tete"
   if ! fenetre_sur_une_tete; then
-    etape "F11" xdotool key --window "$(scene)" F11
+    etape "F11" frapper_scene F11
     etape "a window at 1 wholly on a monitor" attendre_que 5 fenetre_sur_une_tete
   fi
   etape "the stage moved onto the monitor added back" deplacer_scene 2000 100
   etape "it stands there" attendre_que 5 coin_sur_la_seconde
-  etape "F11 on it" xdotool key --window "$(scene)" F11
+  etape "F11 on it" frapper_scene F11
   etape "it covers the monitor added back, the screen at 1.5" attendre_que 5 ecran_plein 1.5 1600 900 1600 0
-  etape "F11 again" xdotool key --window "$(scene)" F11
+  etape "F11 again" frapper_scene F11
   etape "a window at 1 wholly on it" attendre_que 5 eval "taille_scene 800x600 && sur_la_tete '^KADRO$' 1 2>/dev/null"
   etape "Quitter clicked" cliquer_scene 48 527
   etape "the launcher ends with the game, code 0" attendre_fin 10 0

@@ -457,6 +457,34 @@ attendre_que() {
 # attendre_titre [SECONDS]: the stage shows the title screen, the splash over.
 attendre_titre() { attendre_fenetre '^KADRO$' "${1:-30}" && attendre_que "${1:-30}" ecran_titre; }
 
+# frapper_scene KEY: the key struck on the stage as a keyboard strikes it,
+# once the stage holds the keyboard. Not sent to the window: xdotool then
+# chooses between the server's keyboard and a message to the window at each
+# press and each release, by where the keyboard is at that moment; a key
+# that toggles full screen moves it, and the press went to the server, the
+# release as a message: the server kept the key down and repeated it.
+frapper_scene() {
+  local s
+  s=$(scene)
+  [ -n "$s" ] || { echo "  no stage" >&2; return 1; }
+  attendre_que 5 au_clavier "$s" ||
+    { echo "  the stage never held the keyboard (focus $(xdotool getwindowfocus 2>/dev/null))" >&2; return 1; }
+  xdotool key "$1"
+}
+# au_clavier ID: the window holds the keyboard (two readings 0.1 s apart: a
+# manager may leave it to no window a moment after saying the window is
+# active); else it is asked for, through the manager when there is one.
+au_clavier() {
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && sleep 0.1 &&
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    timeout 3 xdotool windowactivate --sync "$1"
+  else
+    timeout 3 xdotool windowfocus --sync "$1"
+  fi >/dev/null 2>&1
+  return 1
+}
+
 # centree_sur_la_tete REGEX N: the window whose title matches has its centre
 # within 20 pixels of head N's centre (its title bar may push it up a little).
 centree_sur_la_tete() {
