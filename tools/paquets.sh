@@ -17,16 +17,17 @@ KADRO_PAQUETS_JEU=(
 )
 # What the tests add: X servers and tools to drive and photograph the real
 # programs, the desktops the game is tried on (monitors set with xrandr,
-# keyboard layouts with setxkbmap, five window managers, two of which keep
-# their settings on a session bus, wmctrl to close a window through them, a
-# Wayland compositor with XWayland and Qt's Wayland plugin, Python for the
-# launcher to find the pointer), the fuzzers' compiler and runtime, chattr
-# for unwritable files, the menu entries' checker, and the French
-# dictionaries that the word list is checked against. libclang-rt-dev
-# follows the default clang, whatever its number in the release.
+# keyboard layouts with setxkbmap, six window managers, three of which keep
+# their settings on a session bus and one of which composites, wmctrl to
+# close a window through them, a Wayland compositor with XWayland and Qt's
+# Wayland plugin, Python for the launcher to find the pointer), the fuzzers'
+# compiler and runtime, chattr for unwritable files, the menu entries'
+# checker, and the French dictionaries that the word list is checked against.
+# libclang-rt-dev follows the default clang, whatever its number in the
+# release.
 KADRO_PAQUETS_TESTS=(
   xvfb xauth xdotool x11-apps imagemagick x11-xserver-utils x11-xkb-utils xkb-data
-  openbox xfwm4 metacity icewm fluxbox dbus-daemon wmctrl weston xwayland qt6-wayland python3
+  openbox xfwm4 metacity icewm fluxbox mutter dbus-daemon wmctrl weston xwayland qt6-wayland python3
   e2fsprogs desktop-file-utils
   clang libclang-rt-dev
   hunspell hunspell-fr-classical wfrench

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a window of a 1600 x 900 desktop, under each window manager
-# given (openbox, xfwm4, metacity, icewm and fluxbox by default): the stage
-# has the manager's frame; Aide and Règlages come up captioned as
+# given (openbox, xfwm4, metacity, icewm, fluxbox and mutter by default): the
+# stage has the manager's frame; Aide and Règlages come up captioned as
 # themselves, belonging to the stage, movable, and still above it once Jouer
 # has put another screen in it; a box of Règlages stands centred on it; F11
 # makes the stage cover its monitor, the game's screen drawn at 1.5, the
@@ -21,7 +21,7 @@ set -u
 source "$(dirname "$0")/harnais.sh"
 BIN="${1:?bin dir}"; shift
 GESTIONNAIRES=("$@")
-[ ${#GESTIONNAIRES[@]} -gt 0 ] || GESTIONNAIRES=(openbox xfwm4 metacity icewm fluxbox)
+[ ${#GESTIONNAIRES[@]} -gt 0 ] || GESTIONNAIRES=(openbox xfwm4 metacity icewm fluxbox mutter)
 
 # demarrer_gestionnaire NAME: that manager runs the display and says so.
 demarrer_gestionnaire() {
@@ -32,6 +32,8 @@ demarrer_gestionnaire() {
     metacity) dbus-run-session -- metacity --no-composite ;;
     icewm) icewm ;;
     fluxbox) fluxbox ;;
+    # A compositing manager, always.
+    mutter) dbus-run-session -- mutter --x11 --replace --sm-disable ;;
   esac >"$HARNAIS_ETAT/$1.log" 2>&1 &
   HARNAIS_AUTRES+=("$!")
   attendre_que 10 gere
@@ -132,7 +134,12 @@ place_stable() {
 # meme_place PLACE: the stage stands exactly there again.
 meme_place() { local vu; vu=$(place_scene); [ "$vu" = "$1" ] || { echo "  now $vu, before $1" >&2; return 1; }; }
 # visible ID: the window is mapped and shown.
-visible() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+# visible ID: the window shows: mapped, and not minimised (mutter keeps a
+# minimised window mapped, and only its compositor hides it).
+visible() {
+  xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' &&
+    ! xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'
+}
 # tout_cache IDS...: none of the windows shows.
 tout_cache() { local id; for id in "$@"; do ! visible "$id" || return 1; done; }
 tout_visible() { local id; for id in "$@"; do visible "$id" || return 1; done; }
@@ -250,9 +257,9 @@ for g in "${GESTIONNAIRES[@]}"; do
   etape "the stage stands still" noter_place
   etape "three more F11 round trips" allers_retours 3
   etape "back exactly where it stood" attendre_que 5 meme_place "$avant_f11"
-  # Full screen asked through the manager is F11's. metacity refuses it to
-  # a window of fixed size, so there the stage stays as it is.
-  if [ "$g" != metacity ]; then
+  # Full screen asked through the manager is F11's. metacity and mutter
+  # refuse it to a window of fixed size, so there the stage stays as it is.
+  if [ "$g" != metacity ] && [ "$g" != mutter ]; then
     etape "full screen asked through $g" wmctrl -i -r "$(scene)" -b add,fullscreen
     etape "the stage covers the monitor, the screen at 1.5 centred on black" attendre_que 5 plein_ecran
     etape "full screen left through $g" wmctrl -i -r "$(scene)" -b remove,fullscreen
