@@ -16,4 +16,24 @@ cibles=$(find tests -name 'tst_*.cpp' -printf '%f\n' | sed 's/\.cpp$//' | sort)
 cmake --build build-asan -j"$(nproc)" --target $cibles kadro editeur kadro_fichiers
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd build-asan
-ctest --output-on-failure -j"$(nproc)" -E '^(e2e_|fuzz_)'
+ctest --output-on-failure -j"$(nproc)" -E '^(e2e_|fuzz_)' && exit 0
+# LeakSanitizer's own tracer now and then dies at the end of a program that
+# has had several threads ("Tracer caught signal 11", a known fault of the
+# tool): the program's tests had all passed, and the leak check gave no
+# verdict. Such a test is run once more, its leak check with it; any other
+# failure stands.
+encore=()
+while IFS=: read -r _ nom; do
+  sortie=$(awk -v t="Test: $nom" '$0 ~ t"$" { f = 1 } f { print } f && /^Test (Passed|Failed)/ { exit }' \
+    Testing/Temporary/LastTest.log)
+  if grep -q '^Totals: [0-9]* passed, 0 failed' <<<"$sortie" && grep -q '^Tracer caught signal' <<<"$sortie" &&
+    grep -q 'LeakSanitizer has encountered a fatal error' <<<"$sortie" &&
+    ! grep -q 'ERROR: LeakSanitizer: detected' <<<"$sortie"; then
+    encore+=("$nom")
+  else
+    exit 1
+  fi
+done <Testing/Temporary/LastTestsFailed.log
+[ ${#encore[@]} -gt 0 ] || exit 1
+echo "LeakSanitizer's tracer failed in: ${encore[*]}; run once more"
+ctest --output-on-failure -R "^($(IFS='|'; echo "${encore[*]}"))\$"
