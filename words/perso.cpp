@@ -684,11 +684,34 @@ std::int64_t taille_de(const std::string& chemin) {
 // lines of another encoding.
 }  // namespace
 
+std::size_t Debut_du_texte(std::string_view o) {
+  // Byte order marks, then the blanks, the sign and the digits of a count,
+  // and the blanks and line ends after it: what a save rewrites or puts
+  // first is never weighed, so that a file the editor takes stays one it
+  // takes once saved.
+  std::size_t i = 0;
+  while (o.substr(i, 3) == "\xEF\xBB\xBF") i += 3;
+  auto blancs = [&] {
+    while (i < o.size() && static_cast<unsigned char>(o[i]) <= 0x20) ++i;
+  };
+  blancs();
+  // A count as the readers take it: a sign, digits, then a blank or the end.
+  std::size_t k = i;
+  if (k < o.size() && (o[k] == '+' || o[k] == '-')) ++k;
+  const std::size_t chiffres = k;
+  while (k < o.size() && o[k] >= '0' && o[k] <= '9') ++k;
+  if (k > chiffres && (k == o.size() || static_cast<unsigned char>(o[k]) <= 0x20)) {
+    i = k;
+    blancs();
+  }
+  return i;
+}
+
 bool Encodage_inconnu(std::string_view debut) {
   if (debut.substr(0, 4) == std::string_view("\xFF\xFE\0\0", 4) || debut.substr(0, 4) == std::string_view("\0\0\xFE\xFF", 4))
     return true;
   if (marque_utf16(debut)) return false;
-  debut = debut.substr(0, 4096);
+  debut = debut.substr(Debut_du_texte(debut), Octets_juges_encodage);
   std::size_t avec_zero = 0, paires = 0;
   for (std::size_t i = 0; i + 1 < debut.size(); i += 2) {
     const bool a = debut[i] == 0, b = debut[i + 1] == 0;
@@ -701,9 +724,16 @@ bool Encodage_inconnu(std::string_view debut) {
 
 namespace {
 void refuser_encodage(Fichier& fichier) {
-  std::array<char, 4096> debut;
-  const std::size_t n = fichier.lire(debut.data(), debut.size());
-  if (Encodage_inconnu({debut.data(), n})) throw Erreur_es(Es_encodage_inconnu);
+  // Enough of the file to hold its judged bytes past a count line of any
+  // length.
+  std::string debut;
+  std::array<char, 4096> morceau;
+  for (;;) {
+    const std::size_t n = fichier.lire(morceau.data(), morceau.size());
+    debut.append(morceau.data(), n);
+    if (n == 0 || debut.size() >= Debut_du_texte(debut) + Octets_juges_encodage + 1) break;
+  }
+  if (Encodage_inconnu(debut)) throw Erreur_es(Es_encodage_inconnu);
 }
 
 void refuser_trop_grand(std::int64_t taille) {

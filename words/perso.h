@@ -59,6 +59,11 @@ Lecture_perso Lire_fichier_perso(const std::string& chemin, std::size_t longueur
 // True for the start of a text in an encoding the reader cannot take whole:
 // UTF-32 (its mark reads as UTF-16's), or UTF-16 without its mark. The
 // editor refuses such a file (Es_encodage_inconnu) and leaves it as it is.
+// It is judged on the 4096 bytes that follow the count line's number and
+// the blanks around it (Debut_du_texte), which a save rewrites: a file the
+// editor takes is one it takes again once saved.
+constexpr std::size_t Octets_juges_encodage = 4096;
+std::size_t Debut_du_texte(std::string_view octets);
 bool Encodage_inconnu(std::string_view debut);
 
 // A personal word as the game's entry can type it: blanks around it left

@@ -37,7 +37,9 @@ for ligne in "${cibles[@]}"; do
   debut=$(date +%s%N)
   # Inputs up to 200 kB cross the reader's 64 KiB buffer and the 10000-word
   # caps; one input may take at most 10 s (a hang) and 2 GB.
-  if "$construction/$cible" "$trouves" "$ici/corpus/$graines" \
+  # The mutations are drawn from a fixed seed, so that the short run tries
+  # the same inputs on every machine; a longer search is tools/fuzz_long.sh.
+  if "$construction/$cible" "$trouves" "$ici/corpus/$graines" -seed="${FUZZ_GRAINE:-1}" \
       -runs="$essais" -max_total_time="$secondes" -max_len=200000 -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="$construction/pannes/$cible-" -print_final_stats=1 >"$journal" 2>&1; then
     etat=ok

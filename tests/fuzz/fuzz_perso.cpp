@@ -223,7 +223,7 @@ void lire_par_fichier(const std::string& chemin, std::string_view octets) {
   const Attendu attendu = lire_simplement(octets, Lignes_entieres);
   Listes_perso_t perso;
   // An encoding the reader cannot take whole is refused, and left as it is.
-  if (Encodage_inconnu(octets.substr(0, 4096))) {
+  if (Encodage_inconnu(octets)) {
     bool refuse = false;
     try {
       Lire_perso(perso, chemin);
