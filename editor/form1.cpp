@@ -229,8 +229,7 @@ void TForm1::FormCreate(const QString& dossier) {
     Label1->Legende(e.code() == Es_trop_grand         ? Texte_fichier_trop_grand
                     : e.code() == Es_creation_refusee ? Texte_dossier_protege
                                                       : Texte_fichier_garde);
-    for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2)})
-      w->setEnabled(false);
+    Saisie_permise(false);
     Boite_erreur(this, e);
     return;
   }
@@ -272,7 +271,7 @@ void TForm1::Edit1Change() { Panel3->Legende({}); }
 void TForm1::Button1Click() {
   // The save writes from the lists, and then puts the file as saved in
   // their place.
-  if (Sauvegarde_en_cours) return;
+  if (En_sauvegarde()) return;
   const std::string mot = Edit1->text().toStdString();
   switch (Ajouter_mot(*Listes_perso, mot)) {
     case Ajout::Invalide: Panel3->Legende(QStringLiteral("ERREUR")); return;
@@ -294,7 +293,7 @@ void TForm1::Selection_changee(QPlainTextEdit* liste) {
 
 void TForm1::Button2Click() {
   const QString choix = Panel1->Legende();
-  if (choix.isEmpty() || Sauvegarde_en_cours) return;
+  if (choix.isEmpty() || En_sauvegarde()) return;
   // The pick is a word as a list shows it, and names that word.
   if (!Supprimer_mot(*Listes_perso, choix.toStdString())) {
     Panel1->Legende(QStringLiteral("ERREUR"));
@@ -344,26 +343,27 @@ void TForm1::Sauver() {
     Apres_sauvegarde(sauver());
     return;
   }
-  Sauvegarde_en_cours = true;
   Annonce_enregistrement->start();
 }
 
 void TForm1::Annoncer_enregistrement() {
   Label8->Legende(Texte_enregistrement);
+  Saisie_permise(false);
+}
+
+void TForm1::Saisie_permise(bool permise) {
   for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2)})
-    w->setEnabled(false);
+    w->setEnabled(permise);
 }
 
 void TForm1::Sauvegarde_finie(const std::optional<Erreur_es>& erreur) {
   // The lists are the window's again.
   Sauvegarde.join();
-  Sauvegarde_en_cours = false;
   if (Annonce_enregistrement->isActive()) {
     Annonce_enregistrement->stop();
   } else {
     Label8->Legende(En_attente() ? Texte_attente_verrou : QString());
-    for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2)})
-      w->setEnabled(true);
+    Saisie_permise(true);
   }
   Apres_sauvegarde(erreur);
 }
@@ -408,7 +408,7 @@ void TForm1::Terminer() {
 
 void TForm1::Essayer_encore() {
   // The try before this one may still run.
-  if (Sauvegarde_en_cours) return;
+  if (En_sauvegarde()) return;
   // While the other program holds the lock, no save starts: the lists stay
   // the window's, which takes words meanwhile. The lock is only tried here,
   // taken and let go at once; the save tries it again for itself.

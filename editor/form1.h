@@ -69,7 +69,7 @@ public:
   static const QString Texte_enregistrement;
   static constexpr int Annonce_enregistrement_ms = 200;
   // True while a save runs: it ends by itself, saved or failed.
-  bool En_sauvegarde() const { return Sauvegarde_en_cours; }
+  bool En_sauvegarde() const { return Sauvegarde.joinable(); }
 
   void Afficher_listes();
 
@@ -114,9 +114,11 @@ private:
   void Essayer_encore();
   void Fin_attente();
   void Annoncer_enregistrement();
+  // The entry and the two buttons, taken away while nothing can be added.
+  void Saisie_permise(bool permise);
   // A second click or the desktop's close while the exit is under way
   // changes nothing: it goes on by itself.
-  bool Sortie_en_cours() const { return En_attente() || Sauvegarde_en_cours; }
+  bool Sortie_en_cours() const { return En_attente() || En_sauvegarde(); }
   void Choisir_ligne(QPlainTextEdit* liste, QPoint position);
   QPlainTextEdit* Liste_mots(const char* nom, QPoint position);
   void Remplir(QPlainTextEdit* liste, QString& affiche, const QString& texte);
@@ -126,7 +128,6 @@ private:
   // The save under way, which alone touches Listes_perso until it is
   // joined: the window adds and deletes no word meanwhile.
   std::thread Sauvegarde;
-  bool Sauvegarde_en_cours = false;
   QTimer* Annonce_enregistrement = nullptr;
   QTimer* Attente_verrou = nullptr;
   QElapsedTimer Depuis_attente;

@@ -43,8 +43,8 @@ void montrer(QWidget* parent, Genre_boite genre, const QString& titre, const QSt
     else
       parent = QApplication::activeWindow();
   }
-  Boite boite(genre == Genre_boite::Erreur ? QMessageBox::Critical : QMessageBox::NoIcon, titre,
-                    texte, QMessageBox::Ok, parent);
+  Boite boite(genre == Genre_boite::Erreur ? QMessageBox::Critical : QMessageBox::NoIcon, titre, texte,
+              QMessageBox::Ok, parent);
   if (!parent) boite.setWindowFlag(Qt::WindowStaysOnTopHint);
   boite.exec();
 }

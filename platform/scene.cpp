@@ -270,24 +270,21 @@ void Scene::vers_fenetre() {
 }
 
 namespace {
-QList<QRect> moniteurs() {
-  QList<QRect> zones;
-  for (const QScreen* m : QGuiApplication::screens()) zones.append(m->geometry());
-  return zones;
-}
-QList<QRect> zones_libres() {
-  QList<QRect> zones;
-  for (const QScreen* m : QGuiApplication::screens()) zones.append(m->availableGeometry());
-  return zones;
+// A rectangle of each monitor: its whole (geometry) or what the panels
+// leave free (availableGeometry).
+QList<QRect> zones(QRect (QScreen::*zone)() const = &QScreen::geometry) {
+  QList<QRect> z;
+  for (const QScreen* m : QGuiApplication::screens()) z.append((m->*zone)());
+  return z;
 }
 }  // namespace
 
 QPoint Scene::place_de_retour() const {
   if (place_connue_) {
     // The monitors as they were: exactly where it stood, wherever that was.
-    if (moniteurs() == moniteurs_en_fenetre_) return place_en_fenetre_;
+    if (zones() == moniteurs_en_fenetre_) return place_en_fenetre_;
     // Changed: wholly on the monitor that shows most of it.
-    if (const auto place = Place_sur_un_moniteur(QRect(place_en_fenetre_, Taille), cadre_en_fenetre_, zones_libres()))
+    if (const auto place = Place_sur_un_moniteur(QRect(place_en_fenetre_, Taille), cadre_en_fenetre_, zones(&QScreen::availableGeometry)))
       return *place;
   }
   // On no monitor any more, or never a window: centred on the stage's monitor.
@@ -402,10 +399,8 @@ void Scene::noter_place() {
   if (plein_ || retour_ || windowState() != Qt::WindowNoState || !isVisible()) return;
   place_en_fenetre_ = geometry().topLeft();
   place_connue_ = true;
-  const QRect cadre = frameGeometry(), client = geometry();
-  cadre_en_fenetre_ = QMargins(client.left() - cadre.left(), client.top() - cadre.top(), cadre.right() - client.right(),
-                               cadre.bottom() - client.bottom());
-  moniteurs_en_fenetre_ = moniteurs();
+  cadre_en_fenetre_ = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  moniteurs_en_fenetre_ = zones();
 }
 
 void Scene::deplace() {

@@ -728,10 +728,16 @@ void refuser_encodage(Fichier& fichier) {
   // length.
   std::string debut;
   std::array<char, 4096> morceau;
+  std::size_t vu = 0;  // what the start held when last looked at
   for (;;) {
     const std::size_t n = fichier.lire(morceau.data(), morceau.size());
     debut.append(morceau.data(), n);
-    if (n == 0 || debut.size() >= Debut_du_texte(debut) + Octets_juges_encodage + 1) break;
+    if (n == 0) break;
+    // Looked at each time it has doubled: a count line or blank lines of
+    // any length are gone over a few times in all, not once a piece.
+    if (debut.size() < 2 * vu) continue;
+    vu = debut.size();
+    if (debut.size() > Debut_du_texte(debut) + Octets_juges_encodage) break;
   }
   if (Encodage_inconnu(debut)) throw Erreur_es(Es_encodage_inconnu);
 }

@@ -116,8 +116,7 @@ fermer_aide() {
 # The stage as a window: 800 x 600 drawn at the launcher's factor.
 en_fenetre() { taille_scene "$(awk -v k="$(facteur)" 'BEGIN { printf "%dx%d", 800 * k, 600 * k }')"; }
 # place_scene: "X Y W H" of the stage's client area and of its frame.
-place_scene() { echo "$(xwininfo -id "$(scene)" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-  /Width:/ { l = $2 } /Height:/ { h = $2 } END { print x, y, l, h }') $(cadre '^KADRO$')"; }
+place_scene() { echo "$(zone_client "$(scene)") $(cadre '^KADRO$')"; }
 # place_stable: place_scene once the stage stands still (two readings
 # 0.3 s apart agree), within 5 s.
 place_stable() {
@@ -156,11 +155,6 @@ allers_retours() {
       { echo "  round trip $i: no window back ($(etat_scene))" >&2; return 1; }
     sleep 0.5
   done
-}
-# zone_client ID: "X Y W H" of that window's client area.
-zone_client() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-    /Width:/ { l = $2 } /Height:/ { h = $2 } END { print x, y, l, h }'
 }
 # cliquer_dans REGEX X Y: a click at that place of the window's client area.
 cliquer_dans() {

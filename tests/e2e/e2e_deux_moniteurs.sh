@@ -39,8 +39,7 @@ etape "the launcher ends with the game, code 0" attendre_fin 10 0
 # K in its middle: its Jouer picture at its place.
 ecran_plein() {
   local x y l h
-  read -r x y l h < <(xwininfo -id "$(scene)" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-    /Width:/ { l = $2 } /Height:/ { h = $2 } END { print x, y, l, h }'; echo)
+  read -r x y l h < <(zone_client "$(scene)"; echo)
   [ "$l x $h +$x +$y" = "$2 x $3 +$4 +$5" ] || { echo "  stage ${l}x$h+$x+$y" >&2; return 1; }
   capturer_scene plein && HARNAIS_FACTEUR=$1 ecran_est plein 751 526 jouer.gif 15 15
 }

@@ -324,14 +324,19 @@ tete() {
   echo "$t"
 }
 
+# zone_client ID: "X Y W H" of that window's client area.
+zone_client() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+    /Width:/ { l = $2 } /Height:/ { h = $2 } END { print x, y, l, h }'
+}
+
 # cadre REGEX: "X Y W H" of the visible window whose title matches, frame
 # included (the window manager's _NET_FRAME_EXTENTS around its client area).
 cadre() {
   local id x y l h g d hb bas
   id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
   [ -n "$id" ] || return 1
-  read -r x y l h < <(xwininfo -id "$id" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
-                                              /Width:/ { l = $2 } /Height:/ { h = $2 } END { print x, y, l, h }')
+  read -r x y l h < <(zone_client "$id")
   read -r g d hb bas < <(xprop -id "$id" _NET_FRAME_EXTENTS | awk -F' = ' 'NF == 2 { gsub(",", ""); print $2 }'; echo)
   echo "$((x - ${g:-0})) $((y - ${hb:-0})) $((l + ${g:-0} + ${d:-0})) $((h + ${hb:-0} + ${bas:-0}))"
 }
