@@ -6,7 +6,7 @@
 #include "platform/majuscules.h"
 #include "platform/boites.h"
 #include "platform/controles.h"
-#include "platform/formes.h"
+#include "platform/genres_fenetre.h"
 #include "words/erreur_es.h"
 #include "words/fichier.h"
 

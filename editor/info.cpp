@@ -4,7 +4,7 @@
 
 #include "platform/controles.h"
 #include "assets/auteurs.h"
-#include "platform/formes.h"
+#include "platform/genres_fenetre.h"
 #include "platform/systeme.h"
 
 #include <QMouseEvent>

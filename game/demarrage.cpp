@@ -10,6 +10,7 @@
 #include "game/windows/form_param.h"
 #include "platform/boites.h"
 #include "platform/scene.h"
+#include "platform/bureau.h"
 #include "platform/systeme.h"
 
 #include <QApplication>
@@ -34,10 +35,7 @@ void detruire(T*& fenetre) {
 
 // Whatever way the program ends, the desktop is left as it was found.
 struct Rendre_le_bureau {
-  ~Rendre_le_bureau() {
-    Systeme::Retablir_pointeur();
-    Systeme::Afficher_barre_taches();
-  }
+  ~Rendre_le_bureau() { Systeme::Retablir_pointeur(); }
 };
 }  // namespace
 

@@ -94,7 +94,8 @@ void TForm_premiere::construire_introduction() {
 
 void TForm_premiere::FormCreate() {
   try {
-    Systeme::Masquer_barre_taches();
+    // The desktop's panels stay: the stage is a window among the others,
+    // and in full screen it covers them itself.
     errno = 0;
     if (!Systeme::Aller_au_repertoire_programme())
       throw errno != 0 ? Erreur_es::depuis_errno(errno) : Erreur_es(Es_introuvable);
@@ -125,7 +126,6 @@ void TForm_premiere::Image_aideClick() {
 }
 
 void TForm_premiere::Image_quitterClick() {
-  Systeme::Afficher_barre_taches();
   ScrollingTextBmp1->StopScroll();
   // Ends the message loop whatever the other windows say about closing.
   QCoreApplication::exit(0);

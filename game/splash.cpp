@@ -2,6 +2,7 @@
 #include "game/splash.h"
 
 #include "platform/scene.h"
+#include "platform/bureau.h"
 #include "platform/systeme.h"
 
 #include <QElapsedTimer>

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/boites.h"
 
-#include "platform/scene.h"
 #include "words/erreur_es.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 Intercepteur_boites intercepteur_courant;
+QPointer<QWidget> fenetre_des_boites;
 
 // A box centred on the window it belongs to, client area on client area.
 // Left to itself, it would stand up to a title bar higher: the frames it
@@ -37,18 +38,16 @@ void montrer(QWidget* parent, Genre_boite genre, const QString& titre, const QSt
   // A box belongs to the window it speaks for, the game's stage when none is
   // named: it stands above that window, centred on it. A box with no window
   // to belong to stays above every window.
-  if (!parent) {
-    if (Scene* scene = Scene::Existante(); scene && scene->isVisible())
-      parent = scene;
-    else
-      parent = QApplication::activeWindow();
-  }
+  if (!parent) parent = fenetre_des_boites && fenetre_des_boites->isVisible() ? fenetre_des_boites.data()
+                                                                             : QApplication::activeWindow();
   Boite boite(genre == Genre_boite::Erreur ? QMessageBox::Critical : QMessageBox::NoIcon, titre, texte,
               QMessageBox::Ok, parent);
   if (!parent) boite.setWindowFlag(Qt::WindowStaysOnTopHint);
   boite.exec();
 }
 }  // namespace
+
+void Definir_fenetre_des_boites(QWidget* fenetre) { fenetre_des_boites = fenetre; }
 
 void Definir_intercepteur_boites(Intercepteur_boites intercepteur) {
   intercepteur_courant = std::move(intercepteur);

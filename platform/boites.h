@@ -21,6 +21,11 @@ void Boite_message(QWidget* parent, const QString& texte);
 // before the application has its title).
 void Boite_message_titre(QWidget* parent, const QString& titre, const QString& texte);
 
+// The window a box belongs to when none is named, while it is shown: the
+// game's stage. Otherwise, or when it is gone, the window that has the
+// keyboard.
+void Definir_fenetre_des_boites(QWidget* fenetre);
+
 // Test hook: when set, boxes are handed to it instead of being shown.
 using Intercepteur_boites = std::function<void(Genre_boite, const QString& titre, const QString& texte)>;
 void Definir_intercepteur_boites(Intercepteur_boites intercepteur);

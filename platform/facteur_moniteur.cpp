@@ -1,22 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/facteur_moniteur.h"
 
+#include <QApplication>
+#include <QBackingStore>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#if KADRO_QT_PRIVE
 // Qt offers no public call to draw one monitor at another factor while
 // windows stand on it: its high-DPI scaling and the native windows beneath
 // the widgets are reached through its private headers (Qt6::GuiPrivate), all
-// of it in this file alone.
+// of it in this file alone. A build without them (KADRO_QT_PRIVE 0) keeps
+// every monitor at its factor: the full-screen stage shows the game's screen
+// at the window's size, centred on black.
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 
-#include <QApplication>
-#include <QBackingStore>
 #include <QHash>
-#include <QScreen>
-#include <QWidget>
-#include <QWindow>
+#endif
 
+namespace {
+// The window and every widget of it are drawn again at their new size: the
+// window's own update would leave out the parts its opaque children cover,
+// which keep their old pixels.
+void redessiner(QWidget* w) {
+  if (QBackingStore* magasin = w->backingStore()) magasin->resize(w->size());
+  w->update();
+  for (QWidget* enfant : w->findChildren<QWidget*>()) enfant->update();
+}
+}  // namespace
+
+double Facteur_moniteur(const QScreen* m) { return m->devicePixelRatio(); }
+
+#if KADRO_QT_PRIVE
 namespace {
 // What each monitor's own factor was set to here; Qt multiplies it with the
 // global one (QT_SCALE_FACTOR) and with the monitor's DPI.
@@ -37,15 +56,11 @@ void refaire(QWidget* w) {
   QPlatformWindow* natif = fenetre->handle();
   natif->propagateSizeHints();
   natif->setGeometry(QHighDpi::toNativeWindowGeometry(w->geometry(), fenetre));
-  if (QBackingStore* magasin = w->backingStore()) magasin->resize(w->size());
-  // Every widget of it is drawn again: the window's own update would leave
-  // out the parts its opaque children cover, which keep their old pixels.
-  w->update();
-  for (QWidget* enfant : w->findChildren<QWidget*>()) enfant->update();
+  redessiner(w);
 }
 }  // namespace
 
-double Facteur_moniteur(const QScreen* m) { return m->devicePixelRatio(); }
+bool Facteur_moniteur_changeable() { return true; }
 
 void Changer_facteur_moniteur(QScreen* m, double facteur, const QWidget* sauf) {
   const double actuel = Facteur_moniteur(m);
@@ -75,7 +90,14 @@ void Reprendre_geometrie(QWidget* w) {
   QPlatformWindow* natif = fenetre->handle();
   natif->propagateSizeHints();
   QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(fenetre, natif->geometry());
-  if (QBackingStore* magasin = w->backingStore()) magasin->resize(w->size());
-  w->update();
-  for (QWidget* enfant : w->findChildren<QWidget*>()) enfant->update();
+  redessiner(w);
 }
+#else
+bool Facteur_moniteur_changeable() { return false; }
+
+void Changer_facteur_moniteur(QScreen*, double, const QWidget*) {}
+
+void Couvrir_moniteur(QWidget* w, QScreen* m) { w->setGeometry(m->geometry()); }
+
+void Reprendre_geometrie(QWidget* w) { redessiner(w); }
+#endif

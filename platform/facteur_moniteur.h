@@ -10,6 +10,10 @@ class QWidget;
 // The monitor's pixels for one of the program's pixels.
 double Facteur_moniteur(const QScreen* m);
 
+// Whether this build can change a monitor's factor at all; without, every
+// call below keeps the factors as they are.
+bool Facteur_moniteur_changeable();
+
 // From now on every window on m is drawn at that factor: the windows there,
 // shown or hidden, take their size and their place again in the monitor's
 // pixels and are drawn anew, their text laid out at the new size. All but

@@ -16,22 +16,6 @@ std::vector<Forme*>& ecrans() {
   static std::vector<Forme*> liste;
   return liste;
 }
-
-// A window without parent stands in an 800 x 600 box centred in what the
-// panels leave free on the monitor under the pointer.
-void placer_seule(QWidget* w, QPoint place, QSize client) {
-  QScreen* ecran = Scene::Moniteur_du_pointeur();
-  if (ecran) place = Place_outil(ecran->availableGeometry(), place, client, Cadre_estime(ecran->devicePixelRatio()));
-  // move() places the frame; without a window manager frame and client
-  // area are one.
-  w->move(place);
-}
-
-void habiller(QWidget* w, Qt::WindowFlags genre, const QString& titre, QSize client) {
-  w->setWindowFlags(genre | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  w->setWindowTitle(titre);
-  w->setFixedSize(client);
-}
 }  // namespace
 
 Forme::Forme(QWidget* parent) : QWidget(parent) {
@@ -61,47 +45,16 @@ void Forme::En_plein_ecran() {
 }
 
 namespace {
-// A tool window with a parent stands at its place on the stage's screen;
-// one without, as a window without parent.
+// A tool window of the stage stands at its place on the stage's screen.
 void placer_sur_la_scene(QWidget* w, QPoint place, QSize client) {
   auto* scene = w->parentWidget() ? qobject_cast<Scene*>(w->parentWidget()->window()) : nullptr;
-  if (!scene) {
-    placer_seule(w, place, client);
-    return;
-  }
+  if (!scene) return;
   const QRect boite = scene->Place_sur_bureau();
   QScreen* ecran = scene->Moniteur();
   w->move(ecran ? Place_outil(ecran->availableGeometry(), boite, place, client, Cadre_estime(ecran->devicePixelRatio()))
                 : boite.topLeft() + place);
 }
 }  // namespace
-
-void Fenetre_outil(QWidget* w, const QString& titre, QPoint place, QSize client) {
-  // Without a window to belong to, it stays above every window.
-  habiller(w, w->parentWidget() ? Qt::Tool : Qt::Tool | Qt::WindowStaysOnTopHint, titre, client);
-  placer_sur_la_scene(w, place, client);
-}
-
-void Fenetre_normale(QWidget* w, const QString& titre, QPoint place, QSize client) {
-  habiller(w, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint, titre,
-           client);
-  placer_seule(w, place, client);
-}
-
-QPoint Place_outil(const QRect& zone, QPoint place, QSize client, const QMargins& cadre) {
-  const QRect boite(zone.x() + (zone.width() - 800) / 2, zone.y() + (zone.height() - 600) / 2, 800, 600);
-  return Place_outil(zone, boite, place, client, cadre);
-}
-
-QPoint Place_outil(const QRect& zone, const QRect& boite, QPoint place, QSize client, const QMargins& cadre) {
-  auto axe = [](int debut, int taille, int v, int longueur) { return std::max(debut, std::min(v, debut + taille - longueur)); };
-  const QPoint v = boite.topLeft() + place;
-  // On a screen of the game's own size the window keeps its place, even
-  // running a little out.
-  if (zone == boite) return v;
-  return {axe(zone.x(), zone.width(), v.x(), client.width() + cadre.left() + cadre.right()),
-          axe(zone.y(), zone.height(), v.y(), client.height() + cadre.top() + cadre.bottom())};
-}
 
 void Forme::En_fenetre_outil(const QString& titre, QPoint place, QSize client) {
   Scene* scene = Scene::Instance();
@@ -113,6 +66,7 @@ void Forme::En_fenetre_outil(const QString& titre, QPoint place, QSize client) {
   outil_ = true;
   place_outil_ = place;
   Fenetre_outil(this, titre, place, client);
+  placer_outil();
 }
 
 void Forme::placer_outil() { placer_sur_la_scene(this, place_outil_, size()); }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/scene.h"
 
+#include "platform/boites.h"
 #include "platform/controles.h"
 #include "platform/etat_x11.h"
 #include "platform/facteur_moniteur.h"
 #include "platform/formes.h"
+#include "platform/genres_fenetre.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCloseEvent>
@@ -70,11 +72,6 @@ double Facteur_plein_ecran(QSize pixels) {
   return k;
 }
 
-QMargins Cadre_estime(qreal ratio) {
-  const int barre = qCeil(40 / ratio), bord = qCeil(4 / ratio);
-  return {bord, barre, bord, bord};
-}
-
 Scene* Scene::Instance() {
   if (!scene) scene = new Scene;
   return scene;
@@ -94,6 +91,7 @@ Scene::Scene() : QWidget(nullptr, Qt::Window) {
   ecran_->setGeometry(QRect(QPoint(0, 0), Taille));
   fond_noir(ecran_);
   en_fenetre();
+  Definir_fenetre_des_boites(this);
   apres_deplacement_.setSingleShot(true);
   apres_deplacement_.setInterval(200);
   connect(&apres_deplacement_, &QTimer::timeout, this, [this] {
@@ -134,11 +132,6 @@ void Scene::en_fenetre() {
 QScreen* Scene::Moniteur() const {
   if (placee_ && screen()) return screen();
   return moniteur_ ? moniteur_ : Moniteur_du_pointeur();
-}
-
-QScreen* Scene::Moniteur_du_pointeur() {
-  QScreen* ecran = QGuiApplication::screenAt(QCursor::pos());
-  return ecran ? ecran : QGuiApplication::primaryScreen();
 }
 
 void Scene::placer() {
@@ -235,6 +228,9 @@ void Scene::suivre_moniteur(bool couvrir) {
 }
 
 void Scene::ajuster_facteur(QScreen* m) {
+  // Where the factor cannot change, the screen stays at the window's size,
+  // centred on black.
+  if (!Facteur_moniteur_changeable()) return;
   if (moniteur_agrandi_ && moniteur_agrandi_ != m) rendre_facteur();
   const double k = Facteur_moniteur(m);
   const QSize pixels(qRound(m->geometry().width() * k), qRound(m->geometry().height() * k));

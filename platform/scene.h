@@ -48,9 +48,6 @@ public:
   QRect Place_sur_bureau() const;
   // The monitor that holds the stage, or will hold it.
   QScreen* Moniteur() const;
-  // The monitor under the pointer, else the primary one: where a window
-  // without parent opens.
-  static QScreen* Moniteur_du_pointeur();
 
   // Full screen on its monitor, the screen centred on black and drawn at the
   // largest factor that fits the monitor, the tool windows and boxes on that
@@ -158,6 +155,3 @@ std::optional<QPoint> Place_sur_un_moniteur(const QRect& client, const QMargins&
 // which 800 x 600 fits it whole.
 double Facteur_plein_ecran(QSize pixels);
 
-// The window manager's frame is not known before a window shows: room for a
-// title bar of 40 screen pixels and borders of 4, at the monitor's ratio.
-QMargins Cadre_estime(qreal ratio);

@@ -5,9 +5,12 @@
 # made it. Left out: the end-to-end runs under Xvfb (slow and bound to
 # timings, which the sanitizers stretch) and the fuzz run (sanitized
 # already, and run by the normal suite).
+# It is built without Qt's private GUI module, so that both ways of full
+# screen are tested: at a larger factor (the normal build) and at the
+# window's factor (this one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKADRO_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKADRO_SANITIZE=ON -DKADRO_SANS_QT_PRIVE=ON >/dev/null
 # The test programs, and the programs with their files beside them, which the
 # start-up tests run; the benchmarks are not built here.
 # The test programs are the tst_*.cpp files of tests/, whatever the generator

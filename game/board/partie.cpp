@@ -225,6 +225,9 @@ Sequence Partie::Mot_gagne() {
   ecran_.Dessiner_grille(etat_);
   Regles::Vider_saisie(etat_);
   ecran_.Afficher_joueurs(etat_);
+  // The tenth word: the end was already played once from the answer's
+  // display, over the old scores; it is played again now, from black, with
+  // the final score shown. Both dissolves belong to the match's end.
   if (Regles::Partie_gagnee(etat_)) co_await Fin_partie();
   else Nouveau_mot();
 }
@@ -244,6 +247,8 @@ Sequence Partie::Montrer_reponse(int ligne, std::string mot) {
   }
   Timer1->stop();
   ecran_.Couvrir_grille();
+  // The tenth word ends the match here at once, with no message to answer;
+  // the word's winner plays the end once more (Mot_gagne).
   if (Regles::Partie_gagnee(etat_)) {
     co_await Fin_partie();
     co_return;

@@ -12,7 +12,7 @@
 #include "platform/horloge.h"
 #include "platform/plateforme.h"
 #include "platform/scrollingtextbmp.h"
-#include "platform/systeme.h"
+#include "platform/bureau.h"
 
 #include <QApplication>
 #include <QLabel>

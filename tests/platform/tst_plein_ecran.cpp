@@ -15,12 +15,19 @@
 #include <QWindow>
 #include <QtTest>
 
+#if KADRO_QT_PRIVE
 #include <qpa/qplatformwindow.h>
-#include <qpa/qwindowsysteminterface.h>
+#endif
 
 namespace {
+#if KADRO_QT_PRIVE
 // The size of a window's native window, in the monitor's pixels.
 QSize taille_native(QWidget* w) { return w->windowHandle()->handle()->geometry().size(); }
+#else
+// Without Qt's private module the native window is not reached: its size is
+// the window's at the factor the window reports.
+QSize taille_native(QWidget* w) { return w->size() * w->windowHandle()->devicePixelRatio(); }
+#endif
 
 // A tool window of the program: a caption and fixed size, above its parent.
 QLabel* outil(QWidget* parent) {
@@ -101,20 +108,21 @@ private slots:
     scene->show();
     QVERIFY(QTest::qWaitForWindowActive(scene));
     const bool avant = scene->Plein_ecran();
-    auto frapper = [&](QEvent::Type genre, bool repetee) {
-      QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
-          scene->windowHandle(), genre, touche, Qt::KeyboardModifiers(modificateurs), QString(), repetee);
+    // Through the window system's way in, where shortcuts are matched.
+    auto frapper = [&](bool enfoncee, bool repetee) {
+      QTest::simulateEvent(scene->windowHandle(), enfoncee, touche, Qt::KeyboardModifiers(modificateurs), QString(),
+                           repetee);
     };
-    frapper(QEvent::KeyPress, false);
+    frapper(true, false);
     for (int i = 0; i < 3; ++i) {
-      frapper(QEvent::KeyRelease, true);
-      frapper(QEvent::KeyPress, true);
+      frapper(false, true);
+      frapper(true, true);
     }
-    frapper(QEvent::KeyRelease, false);
+    frapper(false, false);
     QCOMPARE(scene->Plein_ecran(), !avant);
     // Struck again, it changes back.
-    frapper(QEvent::KeyPress, false);
-    frapper(QEvent::KeyRelease, false);
+    frapper(true, false);
+    frapper(false, false);
     QCOMPARE(scene->Plein_ecran(), avant);
     Scene::Detruire();
   }
@@ -125,6 +133,12 @@ private slots:
   void fenetresSuiventLeFacteur() {
     QScreen* m = QGuiApplication::primaryScreen();
     QCOMPARE(Facteur_moniteur(m), 1.0);
+    if (!Facteur_moniteur_changeable()) {
+      // Built without the means to change it: the factor stays.
+      Changer_facteur_moniteur(m, 1.5, nullptr);
+      QCOMPARE(Facteur_moniteur(m), 1.0);
+      QSKIP("this build keeps every monitor at its factor");
+    }
     QWidget scene;
     scene.resize(800, 600);
     scene.show();
