@@ -127,6 +127,42 @@ private slots:
     Scene::Detruire();
   }
 
+  // F11 covers the monitor and draws the game's screen centred on it, at the
+  // largest factor that fits where the build can change it, else at the
+  // window's; and back, the window at its factor and size. CTest runs this
+  // on 1600 x 900 too.
+  void pleinEcranCentre() {
+    QScreen* m = QGuiApplication::primaryScreen();
+    Scene* scene = Scene::Instance();
+    scene->Ouvrir();
+    QVERIFY(QTest::qWaitForWindowExposed(scene));
+    const double avant = Facteur_moniteur(m);
+    if (m->size() == QSize(800, 600)) {
+      // A monitor of the game's size is covered from the start.
+      QTRY_VERIFY_WITH_TIMEOUT(scene->Plein_ecran() && scene->isFullScreen(), 5000);
+      QCOMPARE(Facteur_moniteur(m), avant);
+      QCOMPARE(scene->Ecran()->mapTo(scene, QPoint(0, 0)), QPoint(0, 0));
+      Scene::Detruire();
+      return;
+    }
+    const double attendu = Facteur_moniteur_changeable() ? Facteur_plein_ecran(m->size() * avant) : avant;
+    scene->Basculer_plein_ecran();
+    QTRY_VERIFY_WITH_TIMEOUT(scene->Plein_ecran() && scene->isFullScreen(), 5000);
+    QCOMPARE(Facteur_moniteur(m), attendu);
+    QTRY_COMPARE_WITH_TIMEOUT(scene->geometry(), m->geometry(), 5000);
+    const QRect ecran(scene->Ecran()->mapTo(scene, QPoint(0, 0)), scene->Ecran()->size());
+    QCOMPARE(ecran.size(), QSize(800, 600));
+    QVERIFY2(qAbs(ecran.center().x() - scene->rect().center().x()) <= 1 &&
+                 qAbs(ecran.center().y() - scene->rect().center().y()) <= 1,
+             qPrintable(QStringLiteral("screen at %1,%2 in %3 x %4")
+                            .arg(ecran.x()).arg(ecran.y()).arg(scene->width()).arg(scene->height())));
+    scene->Basculer_plein_ecran();
+    QTRY_VERIFY_WITH_TIMEOUT(!scene->isFullScreen(), 5000);
+    QCOMPARE(Facteur_moniteur(m), avant);
+    QTRY_COMPARE_WITH_TIMEOUT(scene->size(), QSize(800, 600), 5000);
+    Scene::Detruire();
+  }
+
   // Windows made at factor 1, one shown and one hidden, are drawn at 1.5 once
   // the monitor is, whole: their native windows and pictures at 1.5 times
   // their size; and back at 1 afterwards.
