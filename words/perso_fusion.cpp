@@ -114,6 +114,7 @@ Releve relever(std::string_view lignes, const Modifications_perso& modifications
   Lignes_brutes brutes(lignes);
   Classeur_de_lignes classeur;
   std::string tampon;
+  std::string jeu;
   std::size_t nombre = 0;
   for (Ligne_brute l; brutes.suivante(l); ++nombre) {
     if (r.fin_de_ligne.empty()) r.fin_de_ligne = l.fin;
@@ -122,12 +123,12 @@ Releve relever(std::string_view lignes, const Modifications_perso& modifications
     if (classee.du_compte) r.ligne_du_compte = nombre;
     if (!classee.mot) continue;
     if (!classee.du_compte) ++r.lignes_comptees;
-    const Place_de_ligne place = placer_ligne(classee.texte, r.listees);
-    if (!place.listee) continue;
-    ++r.listees[place.index];
-    r.derniere_listee[place.index] = nombre;
+    const std::size_t i = liste_de_ligne(classee.texte, r.listees, jeu);
+    if (i == Non_listee) continue;
+    ++r.listees[i];
+    r.derniere_listee[i] = nombre;
     if (auto s = r.a_supprimer.find(classee.texte); s != r.a_supprimer.end()) s->second.push_back(nombre);
-    if (auto d = r.deja_la.find(place.jeu); d != r.deja_la.end()) d->second.push_back(nombre);
+    if (auto d = r.deja_la.find(jeu); d != r.deja_la.end()) d->second.push_back(nombre);
   }
   return r;
 }

@@ -96,16 +96,17 @@ private:
   int32_t compte_ = 0;
 };
 
-// Where the editor files a word line: in the list of its length (index 0
-// for 6 letters), with its game word, or among the kept lines when it has
-// no length of 6 to 8 letters or when that list is full. listees holds how
-// many lines each list holds so far.
-struct Place_de_ligne {
-  bool listee = false;
-  std::size_t index = 0;
-  std::string jeu;  // the game word of a listed line, empty when it has none
-};
-Place_de_ligne placer_ligne(std::string_view ligne, const std::array<int, 3>& listees);
+// Where the editor files a word line: the list of its length (index 0 for
+// 6 letters), or Non_listee, among the kept lines, when it has no length of
+// 6 to 8 letters or when that list is full. listees holds how many lines
+// each list holds so far. jeu receives the game word of a listed line
+// (empty when it has none).
+constexpr std::size_t Non_listee = SIZE_MAX;
+std::size_t liste_de_ligne(std::string_view ligne, const std::array<int, 3>& listees, std::string& jeu);
+
+// Mot_du_jeu, written into jeu: a reader that files many lines keeps one
+// string for all of them.
+void mot_du_jeu(std::string_view ligne, std::string& jeu);
 
 // A line's letters as the editor files it, its game word already worked out.
 std::size_t longueur_listee(std::string_view ligne, const std::string& jeu);

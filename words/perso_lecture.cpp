@@ -212,14 +212,15 @@ Mots_perso_jeu Mots_perso_de_lignes(const std::function<bool(const Recevoir_lign
   Mots_perso_jeu mots;
   Mots_vus vus;
   int pleines = 0;
+  std::string jeu;
   try {
     mots.tronque = lire_lignes([&](std::string_view ligne) {
       if (Ligne_trop_longue(ligne)) return;
-      std::string jeu = Mot_du_jeu(ligne);
+      mot_du_jeu(ligne, jeu);
       if (!Listes_perso_t::longueur_valide(jeu.size())) return;
       auto& liste = mots.par_longueur[Listes_perso_t::index(jeu.size())];
       if (liste.size() >= std::size_t(Nombre_mots_perso_max) || !vus.prendre(jeu)) return;
-      liste.push_back(std::move(jeu));
+      liste.push_back(jeu);
       if (liste.size() == std::size_t(Nombre_mots_perso_max) && ++pleines == 3) throw Listes_completes{};
     });
   } catch (const Listes_completes&) {

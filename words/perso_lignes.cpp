@@ -56,20 +56,15 @@ std::optional<std::size_t> longueur_ascii(std::string_view ligne) {
 }
 }  // namespace
 
-Place_de_ligne perso_interne::placer_ligne(std::string_view ligne, const std::array<int, 3>& listees) {
-  Place_de_ligne place;
+std::size_t perso_interne::liste_de_ligne(std::string_view ligne, const std::array<int, 3>& listees, std::string& jeu) {
   if (const auto longueur = longueur_ascii(ligne);
       longueur && (!Listes_perso_t::longueur_valide(*longueur) || listees[Listes_perso_t::index(*longueur)] >= Mots_par_liste_max))
-    return place;
-  if (Ligne_trop_longue(ligne)) return place;
+    return Non_listee;
+  if (Ligne_trop_longue(ligne)) return Non_listee;
   // The game word is worked out once: it gives the length, and it is kept.
-  std::string jeu = Mot_du_jeu(ligne);
+  mot_du_jeu(ligne, jeu);
   const std::size_t longueur = longueur_listee(ligne, jeu);
-  if (!Listes_perso_t::longueur_valide(longueur)) return place;
+  if (!Listes_perso_t::longueur_valide(longueur)) return Non_listee;
   const std::size_t i = Listes_perso_t::index(longueur);
-  if (listees[i] >= Mots_par_liste_max) return place;
-  place.listee = true;
-  place.index = i;
-  place.jeu = std::move(jeu);
-  return place;
+  return listees[i] < Mots_par_liste_max ? i : Non_listee;
 }

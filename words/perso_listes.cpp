@@ -77,11 +77,16 @@ bool Supprimer_mot(Listes_perso_t& perso, std::string_view texte) {
 }
 
 void Ranger_ligne(Listes_perso_t& perso, std::string_view ligne) {
-  Place_de_ligne place = placer_ligne(ligne, {perso.compte(6), perso.compte(7), perso.compte(8)});
-  if (place.listee)
-    perso.listes[place.index].push_back({std::string(ligne), Texte_de_ligne(ligne), std::move(place.jeu), false});
-  else
+  std::string jeu;
+  const std::size_t i = liste_de_ligne(ligne, {perso.compte(6), perso.compte(7), perso.compte(8)}, jeu);
+  if (i == Non_listee) {
     ++perso.gardees;
+    return;
+  }
+  Mot_liste& mot = perso.listes[i].emplace_back();
+  mot.octets.assign(ligne);
+  mot.texte = Texte_de_ligne(ligne);
+  mot.jeu = std::move(jeu);
 }
 
 std::string Contenu_perso(const Listes_perso_t& perso) {

@@ -224,17 +224,28 @@ std::u32string_view sans_blancs(std::u32string_view lettres) {
 
 }  // namespace
 
-std::string Mot_du_jeu(std::string_view ligne) {
+void perso_interne::mot_du_jeu(std::string_view ligne, std::string& jeu) {
+  jeu.clear();
   const std::string_view mot = sans_blancs_autour(ligne);
   // The words the editor writes are already the game's.
-  if (En_capitales(mot)) return std::string(mot);
+  if (En_capitales(mot)) {
+    jeu.assign(mot);
+    return;
+  }
   const std::u32string vues = visibles(lettres_de(mot));
-  std::string jeu;
   for (char32_t l : sans_blancs(vues)) {
     std::string_view capitales = sans_accent(l);
-    if (capitales.empty()) return {};
+    if (capitales.empty()) {
+      jeu.clear();
+      return;
+    }
     jeu += capitales;
   }
+}
+
+std::string Mot_du_jeu(std::string_view ligne) {
+  std::string jeu;
+  mot_du_jeu(ligne, jeu);
   return jeu;
 }
 
