@@ -309,6 +309,11 @@ private slots:
     QTest::newRow("a letter far after") << "1\r\nMAISON" + fois(" ", 59) + "\xC2\xA0\r\n" << false;
     QTest::newRow("the count and 70 spaces before") << "1" + fois(" ", 70) + "MAISON\r\n" << true;
     QTest::newRow("no count, 100 spaces before") << fois(" ", 100) + "MAISON\r\n" << true;
+    // The game's reader keeps twice its cut of the first line, count
+    // included, and reads the count in what it kept: past that, the word
+    // after the count is lost to the game alone.
+    QTest::newRow("long count line: the count and 200 spaces before") << "1" + fois(" ", 200) + "MAISON\r\n" << true;
+    QTest::newRow("long count line: a count of 200 digits") << fois("0", 199) + "1 MAISON\r\n" << true;
   }
   void uneLectureDUneLigne() {
     QFETCH(QByteArray, octets);
@@ -317,10 +322,13 @@ private slots:
     const Listes_perso_t editeur = Perso_de_octets(o);
     QCOMPARE(editeur.compte(6), mot ? 1 : 0);
     QCOMPARE(editeur.lignes(), 1);
+    const bool compte_long = QByteArray(QTest::currentDataTag()).startsWith("long count line");
+    if (compte_long) QEXPECT_FAIL("", "the game reads the count in the cut first line", Continue);
     QCOMPARE(Mots_perso_de_octets(o).mots(6), mot ? std::vector<std::string>{"MAISON"} : std::vector<std::string>{});
     // And through a file, as both programs read it.
     test::Dossier_de_travail dossier;
     test::ecrire("perso", octets);
+    if (compte_long) QEXPECT_FAIL("", "the game reads the count in the cut first line", Continue);
     QCOMPARE(Charger_perso().mots(6).size(), std::size_t(mot ? 1 : 0));
     Listes_perso_t lu;
     Lire_perso(lu);
