@@ -46,12 +46,26 @@ public:
     while (pos_ < donnees_.size() && donnees_[pos_] != '\r' && donnees_[pos_] != '\n') ++pos_;
     return donnees_.substr(debut, pos_ - debut);
   }
-  // Skips the given bytes when the text goes on with them. Only for the
-  // start of the text, where the first fill holds them whole.
-  bool sauter(std::string_view octets) {
-    if (regarder() == Fin || donnees_.substr(pos_, octets.size()) != octets) return false;
-    pos_ += octets.size();
-    return true;
+  // Skips the byte order marks at the start of the text, however many. A
+  // mark the end of a piece cuts in two is joined to the rest of it in the
+  // next piece, so that a file reads as the same bytes in memory do.
+  void sauter_les_marques() {
+    while (regarder() != Fin) {
+      const std::string_view reste = donnees_.substr(pos_);
+      if (reste.substr(0, Marque_ordre_utf8.size()) == Marque_ordre_utf8) {
+        pos_ += Marque_ordre_utf8.size();
+        continue;
+      }
+      if (reste.size() >= Marque_ordre_utf8.size() || Marque_ordre_utf8.substr(0, reste.size()) != reste) return;
+      std::string joint(reste);
+      pos_ = donnees_.size();
+      const bool suite = remplir();
+      if (suite) joint.append(donnees_);
+      joint_ = std::move(joint);
+      donnees_ = joint_;
+      pos_ = 0;
+      if (!suite) return;  // the end of the text: part of a mark is no mark
+    }
   }
 
 private:
@@ -115,15 +129,14 @@ private:
   bool premier_ = true;
   std::optional<Utf16> utf16_;
   std::string converti_;
+  std::string joint_;  // a mark cut by the end of a piece, and that next piece
 };
 
 Lecture_perso lire(Source& s, std::size_t longueur_max, const Recevoir_ligne& recevoir) {
   Lecture_perso r;
   // Text editors put a byte order mark in front of the count; the game never
-  // writes one.
-  // Files put end to end may hold it twice or more.
-  while (s.sauter(Marque_ordre_utf8)) {
-  }
+  // writes one. Files put end to end may hold it twice or more.
+  s.sauter_les_marques();
   // The count is not trusted: players add lines without raising it, and
   // every line that follows is read. Any run of CR and LF ends a line, so
   // that LF, CR LF, CR and CR CR LF files read alike, and the empty lines

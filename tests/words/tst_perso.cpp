@@ -522,6 +522,54 @@ private slots:
     QCOMPARE(test::lire("perso"), QByteArray("\xEF\xBB\xBF" "4\r\nMAISON\r\nJARDINS\r\nQUILLES\r\nBALLON\r\n"));
   }
 
+  // The reader takes a file a piece at a time: the same bytes read from the
+  // disk give the lines and the count they give from memory, wherever its
+  // pieces end, for the editor and for the game.
+  void pieceParPieceCommeEnMemoire_data() {
+    QTest::addColumn<QByteArray>("octets");
+    const QByteArray marque("\xEF\xBB\xBF");
+    // The reader's pieces are 64 KiB: 21845 marks fill the first one but
+    // for one byte.
+    QTest::newRow("marks across the first piece") << marque.repeated(21846) + "1 MAISON\r\nJARDIN\r\n";
+    QTest::newRow("marks up to the first piece's end") << marque.repeated(21845) + "\xEF" "1\r\nJARDIN\r\n";
+    QTest::newRow("marks, half a mark across the piece")
+        << marque.repeated(21845) + "\xEF\xBB" "1 MAISON\r\nJARDIN\r\n";
+    QTest::newRow("UTF-16 marks across the first piece")
+        << QByteArray("\xFF\xFE") + QByteArray("\xFF\xFE").repeated(40000) + QByteArray("1\0\r\0\n\0", 6);
+    QTest::newRow("CR LF across the first piece")
+        << "1\r\n" + QByteArray(65532, 'A') + "\r\nMAISON\r\nJARDIN\r\n";
+  }
+  void pieceParPieceCommeEnMemoire() {
+    QFETCH(QByteArray, octets);
+    test::Dossier_de_travail dossier;
+    test::ecrire("perso", octets);
+    for (const std::size_t longueur : {Lignes_entieres, Longueur_mot_gardee}) {
+      Lecture_perso en_memoire, du_disque;
+      const QByteArrayList lignes = lire_lignes(octets, longueur, &en_memoire);
+      QByteArrayList lues;
+      du_disque = Lire_fichier_perso("perso", longueur,
+                                     [&](std::string_view m) { lues << QByteArray(m.data(), qsizetype(m.size())); });
+      QCOMPARE(lues, lignes);
+      QCOMPARE(du_disque.ligne_de_compte, en_memoire.ligne_de_compte);
+      QCOMPARE(du_disque.compte, en_memoire.compte);
+    }
+  }
+
+  // What the editor lists from a file is what its save finds there: a
+  // listed word deleted is gone from the saved file, whatever comes before
+  // the count.
+  void suppressionApresDesMilliersDeMarques() {
+    test::Dossier_de_travail dossier;
+    const QByteArray marques = QByteArray("\xEF\xBB\xBF").repeated(21846);
+    test::ecrire("perso", marques + "2 MAISON\r\nJARDIN\r\n");
+    Listes_perso_t perso;
+    QVERIFY(!Lire_perso(perso));
+    QCOMPARE(textes(perso, 6), (QStringList{"MAISON", "JARDIN"}));
+    QVERIFY(Supprimer_mot(perso, "MAISON"));
+    QVERIFY(Ecrire_perso(perso));
+    QCOMPARE(test::lire("perso"), marques + "1\r\nJARDIN\r\n");
+  }
+
   // A read that fails part-way leaves the editor's dictionary empty, never
   // some of the words.
   void lectureCoupeeLaisseLesListesVides() {
