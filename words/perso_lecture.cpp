@@ -151,8 +151,9 @@ Lecture_perso lire(Source& s, std::size_t longueur_max, const Recevoir_ligne& re
   // the blanks around it is too long to be a word, as it is whole.
   const bool couper = longueur_max != Lignes_entieres;
   bool debordee = false;
+  auto plafond_de_ligne = [&] { return couper && classeur.avant_la_premiere() ? 2 * longueur_max : longueur_max; };
+  std::size_t plafond = plafond_de_ligne();
   for (;;) {
-    const std::size_t plafond = couper && classeur.avant_la_premiere() ? 2 * longueur_max : longueur_max;
     // A line's bytes are taken a run at a time, up to its end.
     if (std::string_view morceau = s.morceau_de_ligne(); !morceau.empty()) {
       // Most runs are a word of a few letters: taken at once.
@@ -187,6 +188,7 @@ Lecture_perso lire(Source& s, std::size_t longueur_max, const Recevoir_ligne& re
     ligne.clear();
     blanche = true;
     debordee = false;
+    plafond = plafond_de_ligne();
   }
   r.compte = classeur.compte();
   r.ligne_de_compte = classeur.ligne_de_compte();
