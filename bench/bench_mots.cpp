@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The word files read at start-up and at every match start: the built-in
 // dictionary `mots`, and a personal dictionary of 30000 words read by the
-// editor's load, the settings count and the word pool's load. The files sit
-// in the disk cache (one read is made and dropped before timing), as they do
-// after the first start.
+// editor's load, the settings count and the word pool's load, and merged by
+// the editor's save (in memory). The files sit in the disk cache (one read
+// is made and dropped before timing), as they do after the first start.
 #include "bench/chiffres.h"
 #include "words/perso.h"
 #include "words/table_mots.h"
@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -65,6 +66,22 @@ int main(int argc, char* argv[]) {
                       But_ms);
   tenu &= Ligne_serie("Charger_perso, 30000 words (settings count and pool)", Mesurer(Tours, [&] {
                         if (Charger_perso(perso).mots(6).size() != 10000) std::abort();
+                      }),
+                      But_ms);
+  // The editor's save merges its changes into what the file then holds: a
+  // word added and one deleted leave the file as long as it was.
+  std::string octets;
+  {
+    std::ifstream f(perso, std::ios::binary);
+    octets.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  }
+  Modifications_perso modifications;
+  modifications.ajouts = {"QUILLES"};
+  modifications.supprimees = {chiffres::Mot(5000, 7)};
+  tenu &= Ligne_serie("Fusionner_perso, 30000 words (editor's save)", Mesurer(Tours, [&] {
+                        std::size_t taille = 0;
+                        Fusionner_perso(octets, modifications, [&](std::string_view m) { taille += m.size(); });
+                        if (taille != octets.size()) std::abort();
                       }),
                       But_ms);
 

@@ -309,6 +309,11 @@ private slots:
     QTest::newRow("a letter far after") << "1\r\nMAISON" + fois(" ", 59) + "\xC2\xA0\r\n" << false;
     QTest::newRow("the count and 70 spaces before") << "1" + fois(" ", 70) + "MAISON\r\n" << true;
     QTest::newRow("no count, 100 spaces before") << fois(" ", 100) + "MAISON\r\n" << true;
+    // The game's reader keeps twice its cut of the first line, count
+    // included, and reads the count in what it kept: past that, the word
+    // after the count is lost to the game alone.
+    QTest::newRow("long count line: the count and 200 spaces before") << "1" + fois(" ", 200) + "MAISON\r\n" << true;
+    QTest::newRow("long count line: a count of 200 digits") << fois("0", 199) + "1 MAISON\r\n" << true;
   }
   void uneLectureDUneLigne() {
     QFETCH(QByteArray, octets);
@@ -317,10 +322,13 @@ private slots:
     const Listes_perso_t editeur = Perso_de_octets(o);
     QCOMPARE(editeur.compte(6), mot ? 1 : 0);
     QCOMPARE(editeur.lignes(), 1);
+    const bool compte_long = QByteArray(QTest::currentDataTag()).startsWith("long count line");
+    if (compte_long) QEXPECT_FAIL("", "the game reads the count in the cut first line", Continue);
     QCOMPARE(Mots_perso_de_octets(o).mots(6), mot ? std::vector<std::string>{"MAISON"} : std::vector<std::string>{});
     // And through a file, as both programs read it.
     test::Dossier_de_travail dossier;
     test::ecrire("perso", octets);
+    if (compte_long) QEXPECT_FAIL("", "the game reads the count in the cut first line", Continue);
     QCOMPARE(Charger_perso().mots(6).size(), std::size_t(mot ? 1 : 0));
     Listes_perso_t lu;
     Lire_perso(lu);
@@ -512,6 +520,54 @@ private slots:
     Ajouter_mot(perso, "QUILLES");
     Ecrire_perso(perso);
     QCOMPARE(test::lire("perso"), QByteArray("\xEF\xBB\xBF" "4\r\nMAISON\r\nJARDINS\r\nQUILLES\r\nBALLON\r\n"));
+  }
+
+  // The reader takes a file a piece at a time: the same bytes read from the
+  // disk give the lines and the count they give from memory, wherever its
+  // pieces end, for the editor and for the game.
+  void pieceParPieceCommeEnMemoire_data() {
+    QTest::addColumn<QByteArray>("octets");
+    const QByteArray marque("\xEF\xBB\xBF");
+    // The reader's pieces are 64 KiB: 21845 marks fill the first one but
+    // for one byte.
+    QTest::newRow("marks across the first piece") << marque.repeated(21846) + "1 MAISON\r\nJARDIN\r\n";
+    QTest::newRow("marks up to the first piece's end") << marque.repeated(21845) + "\xEF" "1\r\nJARDIN\r\n";
+    QTest::newRow("marks, half a mark across the piece")
+        << marque.repeated(21845) + "\xEF\xBB" "1 MAISON\r\nJARDIN\r\n";
+    QTest::newRow("UTF-16 marks across the first piece")
+        << QByteArray("\xFF\xFE") + QByteArray("\xFF\xFE").repeated(40000) + QByteArray("1\0\r\0\n\0", 6);
+    QTest::newRow("CR LF across the first piece")
+        << "1\r\n" + QByteArray(65532, 'A') + "\r\nMAISON\r\nJARDIN\r\n";
+  }
+  void pieceParPieceCommeEnMemoire() {
+    QFETCH(QByteArray, octets);
+    test::Dossier_de_travail dossier;
+    test::ecrire("perso", octets);
+    for (const std::size_t longueur : {Lignes_entieres, Longueur_mot_gardee}) {
+      Lecture_perso en_memoire, du_disque;
+      const QByteArrayList lignes = lire_lignes(octets, longueur, &en_memoire);
+      QByteArrayList lues;
+      du_disque = Lire_fichier_perso("perso", longueur,
+                                     [&](std::string_view m) { lues << QByteArray(m.data(), qsizetype(m.size())); });
+      QCOMPARE(lues, lignes);
+      QCOMPARE(du_disque.ligne_de_compte, en_memoire.ligne_de_compte);
+      QCOMPARE(du_disque.compte, en_memoire.compte);
+    }
+  }
+
+  // What the editor lists from a file is what its save finds there: a
+  // listed word deleted is gone from the saved file, whatever comes before
+  // the count.
+  void suppressionApresDesMilliersDeMarques() {
+    test::Dossier_de_travail dossier;
+    const QByteArray marques = QByteArray("\xEF\xBB\xBF").repeated(21846);
+    test::ecrire("perso", marques + "2 MAISON\r\nJARDIN\r\n");
+    Listes_perso_t perso;
+    QVERIFY(!Lire_perso(perso));
+    QCOMPARE(textes(perso, 6), (QStringList{"MAISON", "JARDIN"}));
+    QVERIFY(Supprimer_mot(perso, "MAISON"));
+    QVERIFY(Ecrire_perso(perso));
+    QCOMPARE(test::lire("perso"), marques + "1\r\nJARDIN\r\n");
   }
 
   // A read that fails part-way leaves the editor's dictionary empty, never
