@@ -11,15 +11,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKADRO_SANITIZE=ON -DKADRO_SANS_QT_PRIVE=ON >/dev/null
-# The test programs, and the programs with their files beside them, which the
-# start-up tests run; the benchmarks are not built here.
+# The test programs, and the game with its files beside it, which the
+# start-up tests run; not Editeur, which only the end-to-end checks and the
+# check of its link line use, nor the benchmarks.
 # The test programs are the tst_*.cpp files of tests/, whatever the generator
 # lists as targets.
 cibles=$(find tests -name 'tst_*.cpp' -printf '%f\n' | sed 's/\.cpp$//' | sort)
-cmake --build build-asan -j"$(nproc)" --target $cibles kadro editeur kadro_fichiers
+cmake --build build-asan -j"$(nproc)" --target $cibles kadro kadro_fichiers
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd build-asan
-ctest --output-on-failure -j"$(nproc)" -E '^(e2e_|fuzz_)' && exit 0
+ctest --output-on-failure -j"$(nproc)" -E '^(e2e_|fuzz_|liens_)' && exit 0
 # LeakSanitizer's own tracer now and then dies at the end of a program that
 # has had several threads ("Tracer caught signal 11", a known fault of the
 # tool): the program's tests had all passed, and the leak check gave no

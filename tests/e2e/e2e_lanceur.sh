@@ -20,9 +20,16 @@ sans_affichage_refuse() {
   grep -q "No display" <<<"$message"
 }
 # affichage_muet_refuse: DISPLAY names a display where no server answers.
+# No lock file or socket file for it here, and nothing answers on it either:
+# a server of another mount namespace leaves neither file here, yet may
+# answer on its abstract socket.
 affichage_muet_refuse() {
-  local message n=$(( 600 + RANDOM % 300 ))
-  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+  local message n=$(( 600 + RANDOM % 300 )) essais=0
+  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] ||
+    timeout 5 xdpyinfo -display ":$n" >/dev/null 2>&1; do
+    n=$((n + 1)) essais=$((essais + 1))
+    [ "$essais" -lt 20 ] || { echo "  no display without a server found" >&2; return 1; }
+  done
   message=$(DISPLAY=":$n" timeout 20 "$LANCEUR" "$HARNAIS_DOSSIER/kadro" 2>&1)
   [ $? -eq 1 ] && grep -q "cannot be reached" <<<"$message" || { echo "  $message" >&2; return 1; }
 }

@@ -114,25 +114,34 @@ etape() {
 
 # demarrer_affichage [WxH [DEPTH]]: a private X server on a free display
 # number, of 24 bits a pixel unless told.
-# The numbers are drawn far from the low ones that other tools and servers
-# take first, and another is tried if the server cannot have the one drawn.
+# The server picks the number itself (-displayfd): it takes the first one
+# whose lock file and sockets it can all have, the abstract socket included,
+# so that a server of another mount namespace, whose lock file and socket
+# file this one cannot see, is never taken for a free display, nor answers
+# in this server's stead. It writes the number once it listens.
 demarrer_affichage() {
-  local taille="${1:-800x600}" profondeur="${2:-24}" essai n i
+  local taille="${1:-800x600}" profondeur="${2:-24}" i n=""
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-  for essai in 1 2 3 4 5; do
-    n=$(( 200 + RANDOM % 300 ))
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${taille}x${profondeur}" -nolisten tcp -noreset >"$HARNAIS_ETAT/xvfb.log" 2>&1 &
-    HARNAIS_XVFB=$!
+  rm -f "$HARNAIS_ETAT/affichage"
+  Xvfb -displayfd 3 -screen 0 "${taille}x${profondeur}" -nolisten tcp -noreset \
+    3>"$HARNAIS_ETAT/affichage" >"$HARNAIS_ETAT/xvfb.log" 2>&1 &
+  HARNAIS_XVFB=$!
+  for i in $(seq 100); do
+    n=$(head -n 1 "$HARNAIS_ETAT/affichage" 2>/dev/null)
+    [ -n "$n" ] && break
+    kill -0 "$HARNAIS_XVFB" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -n "$n" ]; then
     export DISPLAY=":$n"
     for i in $(seq 100); do
       kill -0 "$HARNAIS_XVFB" 2>/dev/null || break
       xdpyinfo >/dev/null 2>&1 && return 0
       sleep 0.1
     done
-    kill "$HARNAIS_XVFB" 2>/dev/null; wait "$HARNAIS_XVFB" 2>/dev/null
-    HARNAIS_XVFB=""
-  done
+  fi
+  kill "$HARNAIS_XVFB" 2>/dev/null; wait "$HARNAIS_XVFB" 2>/dev/null
+  HARNAIS_XVFB=""
   cat "$HARNAIS_ETAT/xvfb.log" >&2
   return 1
 }

@@ -2,7 +2,8 @@
 #pragma once
 // A board of its own for a test: a folder with `data` and `perso`, a small
 // word table, boxes and sounds recorded instead of shown and played, and a
-// fast clock. A timer notes each answer shown and clicks OK, so whole
+// fast clock, or a frozen one moved by hand. A timer notes each answer
+// shown and clicks OK (and so does each move of the frozen clock), so whole
 // matches play by themselves.
 
 #include <QtTest>
@@ -52,18 +53,7 @@ public:
     jeu = std::make_unique<TForm_jeu6>();
     jeu->Donner_joueurs(joueurs, QStringLiteral("NOM #1"), QStringLiteral("NOM #2"));
     jeu->Semer(7);
-    connect(&auto_ok_, &QTimer::timeout, this, [this] {
-      // The end-of-match picture covers the answer panel, and its OK with it.
-      if (!ok_auto || !jeu->Panel5->isVisible() || !jeu->Image_ok->isVisible() || jeu->Panel_bravo->isVisible())
-        return;
-      Reponse_vue r;
-      r.message = jeu->Panel_suivant->text();
-      for (int c = 1; c <= jeu->Etat().Nombre_lettres; ++c) r.saisie += jeu->Ligne_saisie[c]->text();
-      r.saisie_rouge = jeu->Ligne_saisie[1]->Couleur_fond() == TForm_jeu6::Couleur_rouge;
-      reponses << r;
-      if (a_la_reponse) a_la_reponse();
-      emit jeu->Image_ok->clic();
-    });
+    connect(&auto_ok_, &QTimer::timeout, this, &Banc::regarder_reponse);
     auto_ok_.start(1);
   }
   ~Banc() override {
@@ -71,7 +61,46 @@ public:
     jeu.reset();
     Definir_intercepteur_boites(nullptr);
     Definir_sortie_son(nullptr);
+    if (fige_) Horloge::liberer();
     Horloge::accelerer(1);
+  }
+
+  // The game clock stands still from here on: only the test moves it, and
+  // essai() and essai_fige() as far as the try needs. It runs again when the
+  // bench goes.
+  void figer() {
+    Horloge::figer();
+    fige_ = true;
+  }
+  bool fige() const { return fige_; }
+
+  // When an answer waits for OK: notes it and clicks OK, unless ok_auto is
+  // off. The end-of-match picture covers the answer panel, and its OK with it.
+  void regarder_reponse() {
+    if (!jeu || !ok_auto || !jeu->Panel5->isVisible() || !jeu->Image_ok->isVisible() || jeu->Panel_bravo->isVisible())
+      return;
+    Reponse_vue r;
+    r.message = jeu->Panel_suivant->text();
+    for (int c = 1; c <= jeu->Etat().Nombre_lettres; ++c) r.saisie += jeu->Ligne_saisie[c]->text();
+    r.saisie_rouge = jeu->Ligne_saisie[1]->Couleur_fond() == TForm_jeu6::Couleur_rouge;
+    reponses << r;
+    if (a_la_reponse) a_la_reponse();
+    emit jeu->Image_ok->clic();
+  }
+
+  // On the frozen clock: the loop handles what waits, an answer shown is
+  // taken as above, then the clock moves on by pas game milliseconds; until
+  // fini() holds, or limite_ms game milliseconds have gone. Returns the game
+  // milliseconds moved.
+  int avancer_jusqua(const std::function<bool()>& fini, int pas = 10, int limite_ms = 60000) {
+    int ms = 0;
+    for (; ms < limite_ms; ms += pas) {
+      QCoreApplication::processEvents();
+      regarder_reponse();
+      if (fini()) return ms;
+      Horloge::avancer(pas);
+    }
+    return ms;
   }
 
   // The built-in words, all common.
@@ -97,10 +126,16 @@ public:
     for (QChar c : texte)
       QCoreApplication::postEvent(jeu.get(), new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, QString(c)));
   }
-  // Types a try and waits until the board takes keys again.
+  // Types a try and waits until the board takes keys again: on the frozen
+  // clock (figer()), by moving it; else on the fast clock.
   void essai(const QString& texte) {
     QSignalSpy evalues(jeu.get(), &TForm_jeu6::essai_evalue);
     taper(texte);
+    if (fige_) {
+      avancer_jusqua([&] { return !evalues.isEmpty(); });
+      QCOMPARE(evalues.size(), 1);
+      return;
+    }
     QTRY_COMPARE_WITH_TIMEOUT(evalues.size(), 1, 20000);
   }
   // Keys straight to the board, each handled before the call returns.
@@ -147,4 +182,5 @@ public:
 private:
   std::shared_ptr<Enregistreur_son> son_;
   QTimer auto_ok_;
+  bool fige_ = false;
 };

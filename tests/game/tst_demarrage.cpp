@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -193,19 +192,27 @@ private slots:
     QFETCH(QString, taille);
     for (const char* outil : {"Xvfb", "xdotool"})
       if (!outil_present(outil)) QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(outil)));
-    // A display number far from the low ones that other servers take first;
-    // no reset, or the server would refuse connections each time the last
-    // client leaves.
+    // The server picks a free display number itself, one whose lock file
+    // and sockets it can all have (the abstract one too, which a server of
+    // another mount namespace holds while its files are out of sight here),
+    // and writes it on its standard output once it listens. No reset, or the
+    // server would refuse connections each time the last client leaves.
     QProcess xvfb;
-    QString affichage;
-    for (int essai = 0; essai < 5 && affichage.isEmpty(); ++essai) {
-      const int n = 200 + QRandomGenerator::global()->bounded(300);
-      if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
-      xvfb.start("Xvfb", {":" + QString::number(n), "-screen", "0", taille + "x24", "-nolisten", "tcp", "-noreset"});
-      QVERIFY(xvfb.waitForStarted());
-      if (!xvfb.waitForFinished(500)) affichage = QString::number(n);
-    }
-    QVERIFY2(!affichage.isEmpty(), "no X server could start");
+    xvfb.setProcessChannelMode(QProcess::SeparateChannels);
+    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", taille + "x24", "-nolisten", "tcp", "-noreset"});
+    QVERIFY(xvfb.waitForStarted());
+    const auto arreter = qScopeGuard([&xvfb] {
+      xvfb.terminate();
+      if (!xvfb.waitForFinished(5000)) xvfb.kill(), xvfb.waitForFinished(5000);
+    });
+    QElapsedTimer attente;
+    attente.start();
+    while (!xvfb.canReadLine() && xvfb.state() == QProcess::Running && attente.elapsed() < 30000)
+      xvfb.waitForReadyRead(1000);
+    const QString affichage = QString::fromLatin1(xvfb.readLine()).trimmed();
+    bool nombre = false;
+    affichage.toInt(&nombre);
+    QVERIFY2(nombre, qPrintable("no X server could start: " + xvfb.readAllStandardError()));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("QT_QPA_PLATFORM");
     env.insert("DISPLAY", ":" + affichage);
@@ -237,8 +244,6 @@ private slots:
     QVERIFY(kadro.waitForFinished(5000));
     QCOMPARE(kadro.exitStatus(), QProcess::NormalExit);
     QCOMPARE(kadro.exitCode(), 0);
-    xvfb.terminate();
-    xvfb.waitForFinished(5000);
   }
 
   void splash() {

@@ -19,6 +19,7 @@ private slots:
     QFETCH(QString, mot);
     QFETCH(QString, tape);
     Banc banc;
+    banc.figer();
     banc.mots({mot});
     banc.jeu->show();
     auto& j = *banc.jeu;
@@ -54,6 +55,7 @@ private slots:
     QFETCH(int, modificateurs);
     QFETCH(QString, texte);
     Banc banc;
+    banc.figer();
     banc.mots({"MAISON"});
     banc.jeu->show();
     banc.taper("MAI");
@@ -80,6 +82,7 @@ private slots:
     QFETCH(QString, validee);
     QFETCH(bool, trouve);
     Banc banc;
+    banc.figer();
     banc.mots({"MAISON"});
     banc.jeu->show();
     QVERIFY(banc.jeu->testAttribute(Qt::WA_InputMethodEnabled));
@@ -100,6 +103,7 @@ private slots:
 
   void essaiMarqueEtLigneSuivante() {
     Banc banc;
+    banc.figer();
     banc.jeu->show();
     banc.essai("MAMANS");
     QCOMPARE(banc.ligne(1), QString("MAMANS"));
@@ -123,6 +127,7 @@ private slots:
   void essaiInvalideNeChangeRien() {
     QFETCH(QString, essai);
     Banc banc;
+    banc.figer();
     banc.jeu->show();
     banc.essai(essai);
     QCOMPARE(banc.ligne(1), QString("M....."));
@@ -131,13 +136,18 @@ private slots:
     QCOMPARE(banc.sons(), QStringList(6, "jaune"));  // typing only, no reveal
   }
 
+  // A try lasts a hundred ticks of 50 ms: the row goes at 5 s, not before.
   void tempsEcouleUtiliseLaLigne() {
     Banc banc(1, 6, 50);
+    banc.figer();
     banc.jeu->show();
     auto& j = *banc.jeu;
     banc.taper("MAI");
-    QTRY_COMPARE(j.Etat().Position_saisie, 3);
-    QTRY_COMPARE_WITH_TIMEOUT(j.Etat().Ligne_courante, 2, 5000);
+    QCoreApplication::processEvents();
+    QCOMPARE(j.Etat().Position_saisie, 3);
+    const int ms = banc.avancer_jusqua([&] { return j.Etat().Ligne_courante == 2; }, 10, 20000);
+    QCOMPARE(j.Etat().Ligne_courante, 2);
+    QCOMPARE(ms, 5000);
     // The letters typed so far are gone, and the bar starts again.
     QCOMPARE(j.Etat().Position_saisie, 0);
     QCOMPARE(j.Ligne_saisie[1]->text(), QString());
@@ -149,6 +159,7 @@ private slots:
 
   void lignesEpuisees() {
     Banc banc;
+    banc.figer();
     banc.jeu->show();
     auto& j = *banc.jeu;
     banc.essai("MZZZZZ");  // row 1: M in place
@@ -199,6 +210,7 @@ private slots:
     QFETCH(QStringList, couleurs);
     QFETCH(QStringList, suivantes);
     Banc banc(1, lettres);
+    banc.figer();
     banc.mots({mot});
     banc.jeu->show();
     auto& j = *banc.jeu;
@@ -314,7 +326,7 @@ private slots:
     QTRY_COMPARE(j.Etat().Position_saisie, 5);
     QSignalSpy evalues(&j, &TForm_jeu6::essai_evalue);
     // The last key comes with the bar one tick from the end.
-    while (j.Etat().Tics_joueur1 < 99) Horloge::avancer(50);
+    for (int n = 0; j.Etat().Tics_joueur1 < 99 && n < 200; ++n) Horloge::avancer(50);
     QCOMPARE(j.Etat().Tics_joueur1, 99);
     QKeyEvent touche(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("Z"));
     QCoreApplication::sendEvent(&j, &touche);
@@ -344,6 +356,7 @@ private slots:
 
   void ligneCompleteParPreremplissage() {
     Banc banc;
+    banc.figer();
     banc.jeu->show();
     auto& j = *banc.jeu;
     banc.essai("MAZZZZ");
@@ -356,10 +369,13 @@ private slots:
 
   void apresUnMotTrouveLesTempsEcoulesNeFelicitentPas() {
     Banc banc(1, 6, 50);
+    banc.figer();
     banc.jeu->show();
     auto& j = *banc.jeu;
     banc.essai("MAISON");
-    QTRY_COMPARE_WITH_TIMEOUT(banc.reponses.size(), 2, 20000);
+    // Five rows of 5 s lost to the timer, then the answer.
+    banc.avancer_jusqua([&] { return banc.reponses.size() >= 2; }, 10, 120000);
+    QCOMPARE(banc.reponses.size(), 2);
     QCOMPARE(banc.reponses[0].message, QString("Bravo NOM #1 !!"));
     QCOMPARE(banc.reponses[1].message, QString::fromUtf8("Prêt pour le mot suivant?"));
     QCOMPARE(j.Etat().Score_joueur1, 1);
@@ -367,6 +383,7 @@ private slots:
 
   void deuxJoueursLeTourPasse() {
     Banc banc(2);
+    banc.figer();
     banc.jeu->show();
     auto& j = *banc.jeu;
     j.Donner_joueurs(2, QStringLiteral("NOM #1"), QStringLiteral("ZOE"));
@@ -462,6 +479,7 @@ private slots:
     QFETCH(int, courant_final);
     QFETCH(int, ensuite);
     Banc banc(joueurs, lettres);
+    banc.figer();
     banc.mots({mot});
     banc.jeu->show();
     auto& j = *banc.jeu;
@@ -493,8 +511,11 @@ private slots:
     QVERIFY(!j.Etat().Saisie_ouverte);
     QVERIFY(!j.Timer1->isActive());
     QCOMPARE(j.Etat().Joueur_courant, courant_final);  // the turn passed as after any try
+    // Keys typed on the end picture are handled, and type nothing.
     banc.taper(mot);
-    QTest::qWait(30);
+    QCoreApplication::processEvents();
+    Horloge::avancer(30);
+    QCoreApplication::processEvents();
     QCOMPARE(j.Etat().Position_saisie, 0);
 
     // "Oui": a new match, settings read again.
@@ -518,6 +539,7 @@ private slots:
   // comes up beside the board.
   void aidePendantLaReponse() {
     Banc banc;
+    banc.figer();
     TForm_aide aide;
     Form_aide = &aide;
     const auto fin = qScopeGuard([] { Form_aide = nullptr; });
@@ -668,19 +690,15 @@ private slots:
   void fermerPendantLAttenteDeLaReponse() {
     Banc banc;
     banc.ok_auto = false;
+    banc.figer();
     banc.jeu->show();
     auto& j = *banc.jeu;
     banc.taper("MAISON");
-    QTimer fermer;
-    connect(&fermer, &QTimer::timeout, this, [&] {
-      if (j.Panel5->isVisible() && j.Image_ok->isVisible()) {
-        fermer.stop();
-        j.close();
-      }
-    });
-    fermer.start(1);
-    QTRY_VERIFY_WITH_TIMEOUT(!j.isVisible(), 10000);
-    QTest::qWait(50);
+    banc.avancer_jusqua([&] { return j.Panel5->isVisible() && j.Image_ok->isVisible(); });
+    QVERIFY(j.Image_ok->isVisible());
+    j.close();
+    QVERIFY(!j.isVisible());
+    banc.avancer_jusqua([] { return false; }, 10, 50);
     QCOMPARE(j.Sequences_en_cours(), 0);
     QVERIFY(!j.Timer1->isActive());
     j.show();

@@ -219,20 +219,50 @@ void TestDefilementEchelle::bandes() {
   QCOMPARE(b.back().bas, qCeil(t.texte->Hauteur_bloc() * Echelle));  // the stripes' last row
 }
 
+// Where each band of the block stands against the area's top and bottom
+// edges, the block's top at the area's offset d: a step that changes it
+// brings a band in or out of view, or cuts it anew.
+QByteArray bords_des_bandes(const Titre& t, int d) {
+  const int y = d >= 0 ? qRound(d * Echelle) : -qRound(-d * Echelle);
+  const int h = zone_ecran(t.texte).height();
+  QByteArray etat;
+  for (const auto& b : t.texte->Bandes())
+    etat += char('a' + (y + b.haut < 0) + 2 * (y + b.bas <= 0) + 4 * (y + b.haut >= h) + 8 * (y + b.bas > h));
+  return etat;
+}
+
 void TestDefilementEchelle::pasAPas() {
   // Every single step of a whole roll and past the restart, as the timer
   // takes them, each drawn before the next.
+  // On an X server each step is a plan of copies from the block and black
+  // fills, carried out by the server; the plans are checked at every step
+  // and every factor on their own (tst_plan_defilement), and Qt's drawing
+  // at every step offscreen. What the server adds does not change from one
+  // step to the next, except where a band crosses an edge of the area: so
+  // there, the steps where a band crosses an edge, the step after each
+  // (the other rounding at a half factor), and every ninth step besides.
   Titre t;
   QVERIFY(QTest::qWaitForWindowExposed(&t.fenetre));
   t.preparer();
   QCoreApplication::processEvents();
   const int tour = t.texte->height() + t.texte->Hauteur_bloc();
+  QByteArray bords = bords_des_bandes(t, t.texte->Decalage());
+  bool apres_un_bord = false;
+  int vus = 0;
   for (int i = 1; i <= tour + 40; ++i) {
     t.texte->Pas();
     QCoreApplication::processEvents();
+    const QByteArray maintenant = bords_des_bandes(t, t.texte->Decalage());
+    const bool bord = maintenant != bords;
+    bords = maintenant;
+    const bool voir = !Sur_x11 || bord || apres_un_bord || i % 9 == 0 || i == tour + 40;
+    apres_un_bord = bord;
+    if (!voir) continue;
+    ++vus;
     const QString e = ecart(t);
     QVERIFY2(e.isEmpty(), qPrintable(QStringLiteral("step %1, %2").arg(i).arg(e)));
   }
+  qInfo("%d steps of %d checked", vus, tour + 40);
 }
 
 void TestDefilementEchelle::sauts_data() {
@@ -259,9 +289,18 @@ void TestDefilementEchelle::sauts() {
   QCoreApplication::processEvents();
   for (int i = 0; i < avant; ++i) t.texte->Pas();
   QCoreApplication::processEvents();
+  // On an X server, the jumps chosen as the steps are above.
+  QByteArray bords = bords_des_bandes(t, t.texte->Decalage());
+  bool apres_un_bord = false;
   for (int i = 1; i <= fois; ++i) {
     t.texte->Avancer(saut);
     QCoreApplication::processEvents();
+    const QByteArray maintenant = bords_des_bandes(t, t.texte->Decalage());
+    const bool bord = maintenant != bords;
+    bords = maintenant;
+    const bool voir = !Sur_x11 || bord || apres_un_bord || i % 9 == 0 || i == fois;
+    apres_un_bord = bord;
+    if (!voir) continue;
     const QString e = ecart(t);
     QVERIFY2(e.isEmpty(), qPrintable(QStringLiteral("jump %1, %2").arg(i).arg(e)));
   }
