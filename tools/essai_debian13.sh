@@ -88,8 +88,7 @@ echo "== packages"
 timeout --kill-after=60 "$delai_installation" "${dans_chroot[@]}" \
   'cd /root/kadro && source tools/paquets.sh && installer_paquets "${KADRO_PAQUETS_JEU[@]}" "${KADRO_PAQUETS_TESTS[@]}"'
 echo "== packages: $(duree "$debut_paquets")"
-"${dans_chroot[@]}" 'echo "Qt $(dpkg-query -W -f="\${Version}" qt6-base-dev), $(g++ --version | head -1),
-$(convert -version | head -1), $(Xvfb -version 2>&1 | grep -i "x.org x server")"'
+"${dans_chroot[@]}" 'dpkg-query -W -f="\${Package} \${Version}\n" qt6-base-dev g++ imagemagick xvfb'
 
 debut_tests=$SECONDS
 echo "== ./test.sh"
