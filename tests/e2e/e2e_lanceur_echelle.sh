@@ -12,10 +12,16 @@ source "$(dirname "$0")/harnais.sh"
 BIN="${1:?bin dir}"
 
 # zone_rouge NAME X Y W H MIN_HEIGHT: red text in that area, at least that tall.
+# The red pixels (red above 0.8, green and blue below 0.3) made white, the
+# rest black, channel by channel: each channel is thresholded on its own, and
+# the three kept where all are white. No -fx: ImageMagick 7 prints a stray
+# line on the output for it.
 zone_rouge() {
   local h
-  h=$(convert "$HARNAIS_DOSSIER/$1.png" -crop "$4x$5+$2+$3" +repage \
-        -fx 'r > 0.8 && g < 0.3 && b < 0.3 ? 1 : 0' -trim -format '%h' info: 2>/dev/null)
+  h=$(convert "$HARNAIS_DOSSIER/$1.png" -crop "$4x$5+$2+$3" +repage -alpha off \
+        -channel R -threshold 80% -channel GB -negate -threshold 70% \
+        -channel RGB -separate +channel -evaluate-sequence min \
+        -trim -format '%h' info: 2>/dev/null)
   echo "  red text $h pixels high" >&2
   [ -n "$h" ] && [ "$h" -ge "$6" ] && [ "$h" -lt "$5" ]
 }

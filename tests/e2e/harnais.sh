@@ -547,11 +547,14 @@ PYTHON
 # close) the window whose title matches advertises to the window manager
 # (_MOTIF_WM_HINTS), as a number; all of them when it says nothing.
 fonctions_du_cadre() {
-  local id
+  local id valeurs drapeaux fonctions
   id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
   [ -n "$id" ] || return 1
-  xprop -id "$id" _MOTIF_WM_HINTS | awk -F' = ' 'NF == 2 { split($2, v, ", ");
-    if (v[1] % 2 == 1) print v[2] + 0; else print 63; vu = 1 } END { if (!vu) print 63 }'
+  # xprop writes the numbers in decimal (Debian 12) or in hexadecimal
+  # (Debian 13): bash reads both.
+  valeurs=$(xprop -id "$id" _MOTIF_WM_HINTS | sed -n 's/^_MOTIF_WM_HINTS([^)]*) = //p' | tr -d ' ')
+  IFS=, read -r drapeaux fonctions _ <<<"$valeurs"
+  if [ -n "$fonctions" ] && (( drapeaux & 1 )); then echo $(( fonctions )); else echo 63; fi
 }
 # boutons_du_cadre REGEX MINIMISE CLOSE: the window advertises minimise and
 # close (1) or not (0), and never maximise: it keeps its size.
