@@ -13,14 +13,20 @@
 # swapped every other round), TOURS rounds (3 by default); the table gives the
 # medians and the spread. Processor time is read from /proc/PID/stat (user and
 # system time of all threads) at both ends of the window. A window during
-# which a compiler ran on the machine is taken again (up to twice, after
-# waiting for the machine to be quiet); one still disturbed is marked with *.
+# which a compiler ran on the machine is taken again (up to twice, ESSAIS
+# tries in all, after waiting up to CALME seconds for the machine to be
+# quiet); one still disturbed is marked with *.
 # On the first round the title screen is captured four times with the game
 # stopped (SIGSTOP), and the two builds' pictures are compared pixel for
 # pixel: the screen outside the rolling area as it is, the rolling area once
 # the text of each old picture is brought to the same place in the new picture
 # that shares the most rows of it (the game clock cannot be stopped from
 # outside, so the text stands at a different row in each).
+# A third build (or the same build through another launcher, one that sets
+# a variable for instance) may join them: TROISIEME_BIN and
+# TROISIEME_LANCEUR; it then takes its turn beside the two others, on the
+# desktop a little larger than its screen, and gets a table and a pixel
+# comparison of its own against the old.
 # Builds nothing.
 # Usage: bench/run_titre.sh [OLD_BIN] [NEW_BIN] [OLD_LAUNCHER] [NEW_LAUNCHER]
 #   defaults: /work/wtold/build/bin, this tree's build/bin,
@@ -32,10 +38,17 @@ bin_ancien=$(cd "${1:-/work/wtold/build/bin}" && pwd) || exit 1
 bin_nouveau=$(cd "${2:-$racine/build/bin}" && pwd) || exit 1
 lanceur_ancien=${3:-/work/wtold/tools/lancer.sh}
 lanceur_nouveau=${4:-$racine/tools/lancer.sh}
-for f in "$bin_ancien/kadro" "$bin_nouveau/kadro" "$lanceur_ancien" "$lanceur_nouveau"; do
+bin_troisieme=""
+lanceur_troisieme=${TROISIEME_LANCEUR:-}
+if [ -n "${TROISIEME_BIN:-}" ]; then
+  bin_troisieme=$(cd "$TROISIEME_BIN" && pwd) || exit 1
+  [ -n "$lanceur_troisieme" ] || { echo "TROISIEME_BIN needs TROISIEME_LANCEUR" >&2; exit 1; }
+fi
+for f in "$bin_ancien/kadro" "$bin_nouveau/kadro" "$lanceur_ancien" "$lanceur_nouveau" \
+    ${bin_troisieme:+"$bin_troisieme/kadro" "$lanceur_troisieme"}; do
   [ -x "$f" ] || { echo "missing $f" >&2; exit 1; }
 done
-for outil in Xvfb Xephyr openbox xdotool import convert python3; do
+for outil in Xvfb openbox xdotool import convert python3; do
   command -v "$outil" >/dev/null || { echo "missing $outil" >&2; exit 1; }
 done
 source "$racine/tests/e2e/harnais.sh"
@@ -157,7 +170,7 @@ mesurer() {
   fi
   xephyr=$(nommes Xephyr | head -n 1)
   sleep 3
-  for essai in 1 2 3; do
+  for essai in $(seq "${ESSAIS:-3}"); do
     au_calme || true
     j0=$(ticks "$jeu"); x0=$(ticks $xephyr "$HARNAIS_XVFB"); t0=$(date +%s%N)
     calme=1
@@ -259,6 +272,7 @@ echo "== the title screen, ${DUREE} s a window, ${TOURS} rounds; old: $bin_ancie
 # default), again on a desktop of exactly 800k x 600k, where the game runs
 # straight on the desktop's server.
 variantes="ancien nouveau"
+[ -n "$bin_troisieme" ] && variantes="$variantes troisieme"
 [ "${DIRECT:-1}" = 1 ] && variantes="$variantes ancien_direct nouveau_direct"
 variantes=${VARIANTES:-$variantes}
 for tour in $(seq "$TOURS"); do
@@ -272,6 +286,7 @@ for tour in $(seq "$TOURS"); do
         case "$nom" in
           ancien) mesurer "$nom" "$k" "$bin_ancien" "$lanceur_ancien" "$tour" 100 ;;
           nouveau) mesurer "$nom" "$k" "$bin_nouveau" "$lanceur_nouveau" "$tour" 100 ;;
+          troisieme) mesurer "$nom" "$k" "$bin_troisieme" "$lanceur_troisieme" "$tour" 100 ;;
           ancien_direct) mesurer "$nom" "$k" "$bin_ancien" "$lanceur_ancien" "$tour" 0 ;;
           nouveau_direct) mesurer "$nom" "$k" "$bin_nouveau" "$lanceur_nouveau" "$tour" 0 ;;
         esac && break
@@ -313,11 +328,16 @@ tableau() {
   done
 }
 tableau ancien nouveau "through the launchers, on a desktop 100 pixels larger than the screen"
+[ -n "$bin_troisieme" ] && tableau ancien troisieme "the old and the third build, through the launchers, on the same desktops"
 [ "${DIRECT:-1}" = 1 ] && tableau ancien_direct nouveau_direct "straight on an X server of exactly 800k x 600k"
 
 echo
 echo "== old and new title screens compared (first round, game stopped; pictures in $captures)"
 for k in $FACTEURS; do comparer ancien nouveau "$k"; done
+if [ -n "$bin_troisieme" ]; then
+  echo "   the old and the third build:"
+  for k in $FACTEURS; do comparer ancien troisieme "$k"; done
+fi
 if [ "${DIRECT:-1}" = 1 ]; then
   echo "   straight on the desktop's server:"
   for k in $FACTEURS; do comparer ancien_direct nouveau_direct "$k"; done

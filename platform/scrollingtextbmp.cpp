@@ -1,26 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/scrollingtextbmp.h"
 
+#include "platform/dessin_defilement_x11.h"
 #include "platform/horloge.h"
-#include "platform/zone_x11.h"
 
-#include <QPaintEvent>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QtMath>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdlib>
 
 TScrollingTextBmp::TScrollingTextBmp(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   minuteur_.setTimerType(Qt::PreciseTimer);
   connect(&minuteur_, &QTimer::timeout, this, &TScrollingTextBmp::suivre_horloge);
-  x11_ = Zone_x11::Ouvrir();
-  if (x11_) x11_->A_redessiner = [this] { redessiner_x11(); };
+  x11_ = Dessin_x11::Ouvrir(this, bloc_);
+  if (x11_) {
+    x11_->A_redessiner = [this] { redessiner(); };
+    x11_->En_panne = [this] { abandonner_x11(); };
+  }
 }
 
 TScrollingTextBmp::~TScrollingTextBmp() = default;
@@ -32,9 +32,9 @@ void TScrollingTextBmp::Conteneur(QWidget* panneau) {
 }
 
 void TScrollingTextBmp::rendre_bloc() {
-  x11_a_jour_ = false;
-  bloc_ = QImage();
-  bandes_.clear();
+  a_jour_ = false;
+  bloc_.image = QImage();
+  bloc_.bandes.clear();
   hauteur_bloc_ = 0;
   haut_premier_ = 0;
   if (!conteneur_) return;
@@ -56,37 +56,41 @@ void TScrollingTextBmp::rendre_bloc() {
   // Drawn once: each step only moves this picture, the text is never laid out again.
   // At the screen's own resolution, so that text drawn larger stays sharp.
   const int largeur = std::max({1, conteneur_->width(), width()});
-  echelle_ = devicePixelRatioF();
+  const qreal k = devicePixelRatioF();
+  bloc_.echelle = k;
   hauteur_bloc_ = std::max(1, bas - haut);
-  bloc_ = QImage(qCeil(largeur * echelle_), qCeil(hauteur_bloc_ * echelle_), QImage::Format_RGB32);
-  bloc_.setDevicePixelRatio(echelle_);
-  bloc_.fill(Qt::black);
+  QImage& bloc = bloc_.image;
+  bloc = QImage(qCeil(largeur * k), qCeil(hauteur_bloc_ * k), QImage::Format_RGB32);
+  bloc.setDevicePixelRatio(k);
+  bloc.fill(Qt::black);
   {
-    QPainter p(&bloc_);
+    QPainter p(&bloc);
     for (QWidget* w : elements)
       w->render(&p, QPoint(w->x(), w->y() - haut), QRegion(),
                 QWidget::DrawWindowBackground | QWidget::DrawChildren);
   }
   // From here on its pixels are copied one for one onto the screen's.
-  bloc_.setDevicePixelRatio(1);
+  bloc.setDevicePixelRatio(1);
   trouver_bandes();
 }
 
 void TScrollingTextBmp::trouver_bandes() {
-  bandes_.clear();
+  const QImage& bloc = bloc_.image;
+  std::vector<Bande>& bandes = bloc_.bandes;
+  bandes.clear();
   const QRgb noir = qRgb(0, 0, 0);
   Bande b{};
   bool dans = false;
-  for (int y = 0; y < bloc_.height(); ++y) {
-    const auto* ligne = reinterpret_cast<const QRgb*>(bloc_.constScanLine(y));
+  for (int y = 0; y < bloc.height(); ++y) {
+    const auto* ligne = reinterpret_cast<const QRgb*>(bloc.constScanLine(y));
     int g = 0;
-    while (g < bloc_.width() && ligne[g] == noir) ++g;
-    if (g == bloc_.width()) {
-      if (dans) bandes_.push_back(b);
+    while (g < bloc.width() && ligne[g] == noir) ++g;
+    if (g == bloc.width()) {
+      if (dans) bandes.push_back(b);
       dans = false;
       continue;
     }
-    int d = bloc_.width();
+    int d = bloc.width();
     while (ligne[d - 1] == noir) --d;
     if (!dans) b = Bande{y, y, g, d};
     dans = true;
@@ -94,16 +98,13 @@ void TScrollingTextBmp::trouver_bandes() {
     b.gauche = std::min(b.gauche, g);
     b.droite = std::max(b.droite, d);
   }
-  if (dans) bandes_.push_back(b);
+  if (dans) bandes.push_back(b);
 }
 
 void TScrollingTextBmp::Recommencer() {
   // The block's topmost item sits just below the bottom edge.
   place_ = {height(), true};
-  if (suivre_x11())
-    redessiner_x11();
-  else
-    update();
+  if (!suivre()) tout();
 }
 
 void TScrollingTextBmp::StartScroll() {
@@ -116,7 +117,7 @@ void TScrollingTextBmp::StartScroll() {
 
 void TScrollingTextBmp::StopScroll() {
   // It stops where the clock is, not where the steps held would take it.
-  if (en_avance_) redessiner_x11();
+  if (en_avance_) tout();
   actif_ = false;
   regler_minuteur();
 }
@@ -127,7 +128,7 @@ void TScrollingTextBmp::En_vue(bool vue) {
   // Back in view, the text stands where the clock says before it is seen.
   if (vue) suivre_horloge();
   // Out of view, its X window goes: the screen in front covers it.
-  suivre_x11();
+  suivre();
   regler_minuteur();
 }
 
@@ -146,7 +147,8 @@ void TScrollingTextBmp::regler_minuteur() {
 
 void TScrollingTextBmp::suivre_horloge() {
   if (!actif_ || TimeDelay <= 0) return;
-  if ((x11_a_jour_ || suivre_x11()) && a_l_avance()) {
+  if (!a_jour_) suivre();
+  if (a_l_avance()) {
     remplir();
     return;
   }
@@ -188,146 +190,90 @@ void TScrollingTextBmp::Avancer(int64_t pas) {
   marquer(d, Decalage());
 }
 
-namespace {
-// The first row or column of the block on the screen's pixels when its top
-// or left side lies at v (in the area's units; o is where the area's top
-// left lies on the screen's pixels): where a plain drawing of the block scaled
-// to its place puts it. Such a drawing rounds the block's place half away
-// from the area's top: below it, the place is rounded, above it, the first
-// row of the block left in view.
-int place_ecran(int v, qreal echelle, qreal o) {
-  return qRound(o) + (v >= 0 ? qRound(v * echelle) : -qRound(-v * echelle));
-}
-}  // namespace
-
 void TScrollingTextBmp::marquer(int avant, int apres) {
-  if (avant == apres || bloc_.isNull()) return;
-  if (x11_a_jour_ || suivre_x11()) {
-    // The server draws the bands from its copy of the block; after steps
-    // held there, it stands elsewhere: the area is drawn whole.
-    if (en_avance_) {
-      en_avance_ = false;
-      x11_->Executer(Defilement::Tout(tailles_x11(), rang_x11(apres)), bloc_);
-    } else {
-      x11_->Executer(Defilement::Pas(bandes_, tailles_x11(), rang_x11(avant), rang_x11(apres)), bloc_);
-    }
+  if (avant == apres || bloc_.image.isNull()) return;
+  // After a change of the area or its factor the drawing follows first,
+  // which may draw the whole area there.
+  if (!a_jour_ || !qFuzzyCompare(devicePixelRatioF(), bloc_.echelle)) {
+    if (suivre()) return;
+  }
+  if (en_avance_) {
+    // After steps held there, the drawing stands elsewhere: the area is
+    // drawn whole.
+    en_avance_ = false;
+    dessin_->Tout(apres);
     return;
   }
-  const qreal k = devicePixelRatioF();
-  if (!qFuzzyCompare(k, echelle_)) {
-    // The screen is drawn at another factor now: the text is laid out again
-    // at its pixels, to stay sharp.
-    rendre_bloc();
-    update();
-    return;
-  }
-  const int dy = avant - apres;
-  if (k == std::round(k) && dy > 0 && dy < height()) {
-    // At a whole factor a band's pixels move whole: each band that keeps
-    // some of its rows in place is moved by a blit of its own rows and
-    // columns, and only the rows it uncovers are painted.
-    const int e = static_cast<int>(k);
-    for (const Bande& b : bandes_) {
-      const int haut = b.haut / e, bas = (b.bas + e - 1) / e;
-      const int gauche = b.gauche / e, droite = (b.droite + e - 1) / e;
-      const QRect ici(gauche, apres + haut, droite - gauche, bas - haut);
-      if (dy < bas - haut) {
-        const QRect r = QRect(ici.left(), ici.top(), ici.width(), ici.height() + dy) & rect();
-        if (!r.isEmpty()) scroll(0, -dy, r);
-      } else {
-        update(ici & rect());
-        update(ici.translated(0, dy) & rect());
-      }
-    }
-    return;
-  }
-  // The area's place on the window's pixels, where the rounding is done.
-  const QPointF o = QPointF(mapTo(window(), QPoint(0, 0))) * k;
-  const int x0 = place_ecran(0, k, o.x());
-  const int y_avant = place_ecran(avant, k, o.y());
-  const int y_apres = place_ecran(apres, k, o.y());
-  // The rows and columns of the area that cover these pixels of the window.
-  auto vers_zone = [&](int gauche, int haut, int droite, int bas) {
-    const int l0 = qFloor((gauche - o.x()) / k), l1 = qCeil((droite - o.x()) / k);
-    const int h0 = qFloor((haut - o.y()) / k), h1 = qCeil((bas - o.y()) / k);
-    return QRect(l0, h0, l1 - l0, h1 - h0) & rect();
-  };
-  QRegion zone;
-  for (const Bande& b : bandes_) {
-    const int gauche = x0 + b.gauche, droite = x0 + b.droite;
-    const int haut_1 = y_avant + b.haut, haut_2 = y_apres + b.haut;
-    const int n = b.bas - b.haut;
-    if (std::abs(haut_1 - haut_2) <= n) {
-      zone += vers_zone(gauche, std::min(haut_1, haut_2), droite, std::max(haut_1, haut_2) + n);
-    } else {
-      zone += vers_zone(gauche, haut_1, droite, haut_1 + n);
-      zone += vers_zone(gauche, haut_2, droite, haut_2 + n);
-    }
-  }
-  if (!zone.isEmpty()) update(zone);
+  dessin_->Pas(avant, apres);
 }
 
-bool TScrollingTextBmp::Sur_x11() const { return x11_ && x11_->Montree(); }
+bool TScrollingTextBmp::Sur_x11() const { return x11_ && dessin_ == x11_.get(); }
 
-bool TScrollingTextBmp::suivre_x11() {
-  x11_a_jour_ = false;
-  if (!x11_) return false;
-  QWidget* fenetre = window();
+bool TScrollingTextBmp::suivre() {
+  a_jour_ = false;
   // At another factor the text is laid out again at its pixels, and the
-  // window, of another size, is drawn whole.
-  const bool autre_facteur = !bloc_.isNull() && !qFuzzyCompare(devicePixelRatioF(), echelle_);
-  if (autre_facteur) rendre_bloc();
-  if (!isVisible() || !en_vue_ || bloc_.isNull() || !fenetre->internalWinId()) {
-    x11_->Cacher();
-    en_avance_ = false;
-    if (autre_facteur) update();
-    return false;
+  // area drawn whole.
+  bool entier = !bloc_.image.isNull() && !qFuzzyCompare(devicePixelRatioF(), bloc_.echelle);
+  if (entier) rendre_bloc();
+  Dessin_defilement* avant = dessin_;
+  dessin_ = &qt_;
+  if (x11_) {
+    switch (x11_->Suivre(isVisible() && en_vue_)) {
+      case Dessin_defilement::Etat::A_refaire:
+        entier = true;
+        [[fallthrough]];
+      case Dessin_defilement::Etat::Pret:
+        dessin_ = x11_.get();
+        break;
+      case Dessin_defilement::Etat::Eteint:
+        break;
+      case Dessin_defilement::Etat::Impossible:
+        // Pixels of another kind: Qt draws it.
+        x11_.reset();
+        break;
+    }
   }
-  if (!x11_->Montrer(static_cast<uint32_t>(fenetre->internalWinId()), place_x11())) {
-    // Pixels of another kind: Qt draws it.
-    x11_.reset();
-    en_avance_ = false;
-    update();
-    return false;
-  }
-  if (x11_->Neuve() || autre_facteur) redessiner_x11();
+  // Qt's drawing was left as it stood while the X window drew.
+  if (dessin_ != avant && dessin_ == &qt_) entier = true;
+  if (dessin_ == &qt_) en_avance_ = false;
+  if (entier) tout();
   // Until the area or its window changes, a step needs no more of this.
-  x11_a_jour_ = true;
-  return true;
+  a_jour_ = true;
+  return entier;
 }
 
-QRect TScrollingTextBmp::place_x11() const {
-  // The area's pixels in the window, where Qt would paint it.
-  const qreal k = echelle_;
-  const QPointF o = QPointF(mapTo(window(), QPoint(0, 0))) * k;
-  return {qRound(o.x()), qRound(o.y()), qRound(width() * k), qRound(height() * k)};
-}
-
-int TScrollingTextBmp::rang_x11(int decalage) const { return place_ecran(decalage, echelle_, 0); }
-
-Defilement::Tailles TScrollingTextBmp::tailles_x11() const {
-  const QSize zone = x11_->Place().size();
-  return {zone.width(), zone.height(), bloc_.width(), bloc_.height()};
-}
-
-void TScrollingTextBmp::redessiner_x11() {
-  if (!x11_ || !x11_->Montree() || bloc_.isNull()) return;
+void TScrollingTextBmp::tout() {
   // The steps held are dropped: drawn where the clock is now, and the next
   // ones handed over at once.
   const bool relancer = en_avance_;
   if (en_avance_) rattraper();
   en_avance_ = false;
-  x11_->Executer(Defilement::Tout(tailles_x11(), rang_x11(Decalage())), bloc_);
+  dessin_->Tout(Decalage());
   if (relancer && minuteur_.isActive()) minuteur_.start(0);
 }
 
-void TScrollingTextBmp::Attendre_x11() {
-  if (x11_) x11_->Attendre_serveur();
+void TScrollingTextBmp::redessiner() {
+  if (!suivre()) tout();
+}
+
+void TScrollingTextBmp::abandonner_x11() {
+  if (!x11_) return;
+  qWarning("The rolling text's own connection to the X server failed; Qt draws it from now on.");
+  // Dropped from the loop: this runs from within one of its own calls.
+  dessin_ = &qt_;
+  a_jour_ = false;
+  if (en_avance_) rattraper();
+  en_avance_ = false;
+  QMetaObject::invokeMethod(this, [this] {
+    x11_.reset();
+    suivre();
+  }, Qt::QueuedConnection);
+  qt_.Tout(Decalage());
 }
 
 bool TScrollingTextBmp::a_l_avance() const {
-  return actif_ && en_vue_ && TimeDelay > 0 && ScrollStep > 0 && !bloc_.isNull() && x11_ && x11_->Montree() &&
-         x11_->A_l_heure() && Horloge::temps_reel();
+  return actif_ && en_vue_ && TimeDelay > 0 && ScrollStep > 0 && !bloc_.image.isNull() && dessin_->A_l_avance() &&
+         Horloge::temps_reel();
 }
 
 void TScrollingTextBmp::rattraper() {
@@ -340,17 +286,16 @@ void TScrollingTextBmp::rattraper() {
 
 void TScrollingTextBmp::remplir() {
   if (!en_avance_) {
-    // The server holds nothing yet: it stands where the area was drawn last.
+    // The drawing holds nothing yet: it stands where the area was drawn last.
     file_ = place_;
     pas_envoyes_ = pas_dus_;
     en_avance_ = true;
   }
   rattraper();
-  const Defilement::Tailles tailles = tailles_x11();
   if (pas_envoyes_ < pas_dus_) {
-    // Woken late: the server drew all it held and stands at file_; it goes
+    // Woken late: the drawing did all it held and stands at file_; it goes
     // at once to where the clock is.
-    x11_->Executer(Defilement::Pas(bandes_, tailles, rang_x11(decalage_de(file_)), rang_x11(Decalage())), bloc_);
+    dessin_->Pas(decalage_de(file_), Decalage());
     file_ = place_;
     pas_envoyes_ = pas_dus_;
   }
@@ -358,11 +303,10 @@ void TScrollingTextBmp::remplir() {
   for (int64_t n = pas_envoyes_ + 1; n <= jusqua; ++n) {
     const int avant = decalage_de(file_);
     file_ = avance(file_, 1);
-    x11_->Programmer(Defilement::Pas(bandes_, tailles, rang_x11(avant), rang_x11(decalage_de(file_))), bloc_,
-                     Horloge::reel_pour(static_cast<double>(origine_ + n * TimeDelay)));
+    dessin_->Programmer(avant, decalage_de(file_), Horloge::reel_pour(static_cast<double>(origine_ + n * TimeDelay)));
   }
   if (jusqua > pas_envoyes_) {
-    x11_->Envoyer_programmes();
+    dessin_->Envoyer();
     pas_envoyes_ = jusqua;
   }
   // Woken again while a few steps are still held.
@@ -371,83 +315,38 @@ void TScrollingTextBmp::remplir() {
   minuteur_.start(std::max(1, static_cast<int>(std::ceil(reveil))));
 }
 
+void TScrollingTextBmp::Attendre_x11() {
+  if (x11_) x11_->Attendre();
+}
+
 void TScrollingTextBmp::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  suivre_x11();
+  suivre();
 }
 
 void TScrollingTextBmp::hideEvent(QHideEvent* e) {
   QWidget::hideEvent(e);
-  suivre_x11();
+  suivre();
 }
 
 void TScrollingTextBmp::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
-  suivre_x11();
+  suivre();
 }
 
 void TScrollingTextBmp::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  suivre_x11();
+  suivre();
 }
 
 void TScrollingTextBmp::paintEvent(QPaintEvent* e) {
   // The window or the screen around the area changed (its place in the
   // window, the factor): its X window follows.
   if (x11_) {
-    x11_a_jour_ = false;
-    QMetaObject::invokeMethod(this, [this] { suivre_x11(); }, Qt::QueuedConnection);
+    a_jour_ = false;
+    QMetaObject::invokeMethod(this, [this] { suivre(); }, Qt::QueuedConnection);
   }
-  QPainter p(this);
-  if (!p.isActive()) return;
-  const QTransform vers_ecran = p.deviceTransform();
-  const qreal k = vers_ecran.m11();
-  if (bloc_.isNull() || vers_ecran.type() > QTransform::TxScale || !qFuzzyCompare(vers_ecran.m22(), k) ||
-      !qFuzzyCompare(k, echelle_)) {
-    peindre_mis_a_l_echelle(p, e->rect());
-    return;
-  }
-  // From here on in the screen's pixels: the block's rows are copied as they
-  // are, with no scaling, where a drawing of the block scaled to its place
-  // would put them.
-  const int d = Decalage();
-  const int x0 = place_ecran(0, k, vers_ecran.dx());
-  const int x1 = x0 + bloc_.width();
-  const int y0 = place_ecran(d, k, vers_ecran.dy());
-  const int y1 = y0 + bloc_.height();
-  QRegion zone = p.paintEngine()->systemClip();
-  if (zone.isEmpty()) zone = vers_ecran.mapRect(QRectF(e->rect())).toAlignedRect();
-  p.setWorldTransform(vers_ecran.inverted());
-  // One rectangle of the region at a time: clipped to a single rectangle, the
-  // copies and fills are plain row copies.
-  for (const QRect& r : zone) {
-    p.setClipRect(r);
-    const int haut = std::max(r.top(), y0), bas = std::min(r.bottom() + 1, y1);
-    if (haut >= bas) {
-      p.fillRect(r, Qt::black);
-      continue;
-    }
-    if (r.top() < haut) p.fillRect(QRect(r.left(), r.top(), r.width(), haut - r.top()), Qt::black);
-    if (bas <= r.bottom()) p.fillRect(QRect(r.left(), bas, r.width(), r.bottom() + 1 - bas), Qt::black);
-    const int gauche = std::clamp(x0, r.left(), r.right() + 1), droite = std::clamp(x1, gauche, r.right() + 1);
-    if (r.left() < gauche) p.fillRect(QRect(r.left(), haut, gauche - r.left(), bas - haut), Qt::black);
-    if (droite <= r.right()) p.fillRect(QRect(droite, haut, r.right() + 1 - droite, bas - haut), Qt::black);
-    if (gauche < droite)
-      p.drawImage(QPoint(gauche, haut), bloc_, QRect(gauche - x0, haut - y0, droite - gauche, bas - haut));
-  }
-}
-
-void TScrollingTextBmp::peindre_mis_a_l_echelle(QPainter& p, const QRect& zone) {
-  // The screen's scale is not the block's (the window went to another
-  // screen): the block is drawn scaled.
-  p.fillRect(zone, Qt::black);
-  if (bloc_.isNull()) return;
-  const int d = Decalage();
-  const QRect place = zone & QRect(QPoint(0, d), bloc_.size());
-  if (place.isEmpty()) return;
-  const QRect source = place.translated(0, -d);
-  p.drawImage(place, bloc_,
-              QRectF(source.x() * echelle_, source.y() * echelle_, source.width() * echelle_, source.height() * echelle_));
+  qt_.Peindre(e, Decalage());
 }
 
 void TScrollingTextBmp::mouseMoveEvent(QMouseEvent* e) {

@@ -6,19 +6,19 @@
 // has left the top. The block is drawn once into a picture; a step only moves it.
 // A step touches only the bands of the block that hold something (one a line
 // of text, one for the picture), where they were and where they are now: the
-// black gaps between them stay as they are. At a whole scale factor each band
-// is moved by a blit; at 1.5 or 2.5, where a pixel of the area is not whole
-// pixels of the screen, the bands are repainted in the screen's own pixels,
-// as plain copies of the block's rows. On an X server the area is a window
-// of its own there, whose rows the server moves itself at every factor.
+// black gaps between them stay as they are. It is drawn through a drawing
+// (platform/dessin_defilement.h): on an X server a window of its own there,
+// whose rows the server moves itself; elsewhere, or when that window cannot
+// be or fails, Qt's painting of the area.
 // Once started, its place is a function of the game clock: a step is due every
 // TimeDelay ms. While nobody can see it (En_vue(false)) it takes no timer
-// event at all; back in view it stands at once where the clock says. On an
-// X server, with the clock at real time, the steps of the next tenth of a
-// second are handed to the server ahead, each held there until its time:
-// the area wakes up some twelve times a second, not at every step.
+// event at all; back in view it stands at once where the clock says. Where
+// the drawing can hold steps (an X server), with the clock at real time,
+// the steps of the next tenth of a second are handed to it ahead, each held
+// there until its time: the area wakes up some twelve times a second, not
+// at every step.
 
-#include "platform/plan_defilement.h"
+#include "platform/dessin_defilement.h"
 
 #include <QImage>
 #include <QTimer>
@@ -28,8 +28,7 @@
 #include <memory>
 #include <vector>
 
-class QPainter;
-class Zone_x11;
+class Dessin_x11;
 
 class TScrollingTextBmp : public QWidget {
   Q_OBJECT
@@ -61,14 +60,14 @@ public:
   void Recommencer();   // back to the start below the bottom edge
   // Rows of the block that hold something, in the block's own pixels.
   using Bande = Defilement::Bande;
-  const std::vector<Bande>& Bandes() const { return bandes_; }
+  const std::vector<Bande>& Bandes() const { return bloc_.bandes; }
   // Whether the area is drawn now by a window of its own on the X server.
   bool Sur_x11() const;
   // Returns once the X server has drawn all that was sent for the area, the
   // steps held included (tests read its pixels then).
   void Attendre_x11();
   // The block as drawn, in the screen's pixels.
-  const QImage& Bloc() const { return bloc_; }
+  const QImage& Bloc() const { return bloc_.image; }
 
 signals:
   void souris_bouge();  // the pointer moved over the rolling area
@@ -91,30 +90,27 @@ private:
   int decalage_de(Position p) const { return p.au_depart ? height() : p.decalage; }
   void rendre_bloc();
   void trouver_bandes();
-  // Moves or repaints the bands between the block's two places.
+  // Draws the step between the block's two places.
   void marquer(int avant, int apres);
-  void peindre_mis_a_l_echelle(QPainter& p, const QRect& zone);
   void suivre_horloge();  // the steps the clock says are due
-  // Steps handed to the X server ahead of their time: whether they can be,
+  void regler_minuteur();  // runs while started and in view
+  // Brings the drawing to the area's place, factor and view, the X window
+  // when it can draw; true when it drew the area whole.
+  bool suivre();
+  // The whole area where the clock is, the steps held dropped.
+  void tout();
+  void redessiner();  // the whole area, where the drawing asked for it
+  // Steps handed to the drawing ahead of their time: whether they can be,
   // the area's place brought to the clock without drawing, and the steps
-  // due by the time ahead handed over from where the server stands.
+  // due by the time ahead handed over from where the drawing stands.
   bool a_l_avance() const;
   void rattraper();
   void remplir();
-  void regler_minuteur();
-  // Places, shows or hides the area's X window as the area is placed, shown
-  // and seen; true while it shows.
-  bool suivre_x11();
-  void redessiner_x11();
-  QRect place_x11() const;            // the area's pixels in the window
-  int rang_x11(int decalage) const;  // the block's top row in the X window
-  Defilement::Tailles tailles_x11() const;  // while the X window shows
+  void abandonner_x11();  // its X window failed: Qt draws from now on
 
   QWidget* conteneur_ = nullptr;
-  QImage bloc_;             // in the screen's pixels, drawn at echelle_, copied as it is
-  qreal echelle_ = 1;
+  Bloc_defilement bloc_;    // in the screen's pixels, drawn at its factor, copied as it is
   int hauteur_bloc_ = 0;
-  std::vector<Bande> bandes_;
   int haut_premier_ = 0;    // topmost item's top within the panel
   Position place_{0, true};  // waiting below the bottom edge, not moved yet
   bool actif_ = false;
@@ -122,12 +118,14 @@ private:
   int64_t origine_ = 0;     // game time of the start
   int64_t pas_dus_ = 0;     // steps taken for the clock since the start
   QTimer minuteur_;
-  std::unique_ptr<Zone_x11> x11_;
-  // Its X window shows where the area is, at the block's factor: a step
-  // draws at once. Any show, hide, move, resize or repaint of the area, and
-  // a new block, clear it; only a shown window sets it.
-  bool x11_a_jour_ = false;
-  // Steps the server holds: it will stand at file_, step pas_envoyes_ of
+  Dessin_qt qt_{this, bloc_};
+  std::unique_ptr<Dessin_x11> x11_;
+  Dessin_defilement* dessin_ = &qt_;  // the one that draws now
+  // The drawing follows the area's place, factor and view: a step draws at
+  // once. Any show, hide, move, resize or repaint of the area, and a new
+  // block, clear it.
+  bool a_jour_ = false;
+  // Steps the drawing holds: it will stand at file_, step pas_envoyes_ of
   // the clock, once it has drawn them.
   bool en_avance_ = false;
   Position file_{0, true};

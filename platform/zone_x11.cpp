@@ -14,12 +14,25 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
+
+// Xlib is read for the name of the display Qt opened, no more: last, for
+// its macros.
+#include <X11/Xlib.h>
 
 namespace {
 xcb_sync_int64_t en_int64(int64_t v) { return {int32_t(v >> 32), uint32_t(v)}; }
 int64_t de_int64(xcb_sync_int64_t v) { return int64_t(uint64_t(uint32_t(v.hi)) << 32 | v.lo); }
+
+// A connection to the display name, null when it cannot be made.
+xcb_connection_t* connecter(const char* nom) {
+  xcb_connection_t* c = xcb_connect(nom, nullptr);
+  if (!xcb_connection_has_error(c)) return c;
+  xcb_disconnect(c);
+  return nullptr;
+}
 
 // Whether a window's visual keeps pixels as 32-bit words 0x??RRGGBB, in
 // the byte order of this machine's pictures.
@@ -54,17 +67,17 @@ bool pixels_comme_les_images(xcb_connection_t* c, uint32_t fenetre, uint8_t* pro
 
 std::unique_ptr<Zone_x11> Zone_x11::Ouvrir() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (!x11 || !x11->connection()) return nullptr;
-  // Qt's display, as Qt opened it: the programs name no other.
-  xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-  if (xcb_connection_has_error(c)) {
-    xcb_disconnect(c);
-    return nullptr;
-  }
-  return std::unique_ptr<Zone_x11>(new Zone_x11(c, x11->connection()));
+  if (!x11 || !x11->connection() || !x11->display()) return nullptr;
+  // The display Qt opened, under the name it opened it by (its -display
+  // argument, else DISPLAY).
+  const char* nom = DisplayString(x11->display());
+  xcb_connection_t* c = connecter(nom);
+  if (!c) return nullptr;
+  // Without the second, no step is held.
+  return std::unique_ptr<Zone_x11>(new Zone_x11(c, connecter(nom), x11->connection()));
 }
 
-Zone_x11::Zone_x11(xcb_connection_t* c, xcb_connection_t* qt) : c_(c), qt_(qt) {
+Zone_x11::Zone_x11(xcb_connection_t* c, xcb_connection_t* r, xcb_connection_t* qt) : c_(c), qt_(qt), r_(r) {
   octets_max_ = xcb_get_maximum_request_length(c_) * 4;
   lecteur_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(c_), QSocketNotifier::Read);
   QObject::connect(lecteur_.get(), &QSocketNotifier::activated, lecteur_.get(), [this] { lire_evenements(); });
@@ -73,15 +86,18 @@ Zone_x11::Zone_x11(xcb_connection_t* c, xcb_connection_t* qt) : c_(c), qt_(qt) {
 
 Zone_x11::~Zone_x11() {
   lecteur_.reset();
-  // Closing the connection frees all the server holds for it, steps held
-  // included.
+  // Closing the connections frees all the server holds for them, steps
+  // held included.
   xcb_disconnect(c_);
+  if (r_) xcb_disconnect(r_);
 }
 
 void Zone_x11::preparer_heure() {
+  if (!r_) return;
   const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c_, &xcb_sync_id);
   if (!extension || !extension->present) return;
   std::free(xcb_sync_initialize_reply(c_, xcb_sync_initialize(c_, 3, 1), nullptr));
+  std::free(xcb_sync_initialize_reply(r_, xcb_sync_initialize(r_, 3, 1), nullptr));
   uint32_t horloge = 0;
   if (auto* liste = xcb_sync_list_system_counters_reply(c_, xcb_sync_list_system_counters(c_), nullptr)) {
     // Read by hand: each entry is a counter, its resolution, its name's
@@ -101,8 +117,10 @@ void Zone_x11::preparer_heure() {
     std::free(liste);
   }
   if (!horloge) return;
-  liberation_ = xcb_generate_id(c_);
-  if (xcb_generic_error_t* e = xcb_request_check(c_, xcb_sync_create_counter_checked(c_, liberation_, {0, 0}))) {
+  // Made and raised on the connection that is never held back: it lives
+  // as long as that connection, and its errors are read there.
+  liberation_ = xcb_generate_id(r_);
+  if (xcb_generic_error_t* e = xcb_request_check(r_, xcb_sync_create_counter_checked(r_, liberation_, {0, 0}))) {
     std::free(e);
     liberation_ = 0;
     return;
@@ -114,12 +132,13 @@ void Zone_x11::preparer_heure() {
 void Zone_x11::regler_heure() {
   // How far the server's clock (milliseconds) is ahead of ours; a server on
   // another machine has a clock of its own, which may drift.
-  if (!temps_serveur_) return;
+  if (!temps_serveur_ || en_panne_) return;
   const double avant = Horloge::reel_maintenant();
   auto* r = xcb_sync_query_counter_reply(c_, xcb_sync_query_counter(c_, temps_serveur_), nullptr);
   const double apres = Horloge::reel_maintenant();
   if (!r) {
     temps_serveur_ = 0;
+    lire_evenements();
     return;
   }
   const int64_t serveur = de_int64(r->counter_value);
@@ -128,40 +147,72 @@ void Zone_x11::regler_heure() {
   lire_evenements();
 }
 
-void Zone_x11::lire_evenements(bool du_serveur) {
-  if (xcb_connection_has_error(c_)) {
-    // The server is gone: nothing more comes.
-    if (lecteur_) lecteur_->setEnabled(false);
-    return;
+void Zone_x11::Abandonner() {
+  if (!en_attente_) return;
+  en_attente_ = false;
+  ++liberes_;
+  xcb_sync_set_counter(r_, liberation_, en_int64(liberes_));
+  xcb_flush(r_);
+  // Its errors, if any, come back there.
+  while (xcb_generic_event_t* e = xcb_poll_for_event(r_)) {
+    if (e->response_type == 0) tomber_en_panne();
+    std::free(e);
   }
+  if (xcb_connection_has_error(r_)) tomber_en_panne();
+}
+
+void Zone_x11::tomber_en_panne() {
+  if (en_panne_) return;
+  en_panne_ = true;
+  montree_ = false;
+  lecteur_->setEnabled(false);
+  // From the loop, never from within a drawing.
+  QMetaObject::invokeMethod(
+      lecteur_.get(), [this] { if (En_panne) En_panne(); }, Qt::QueuedConnection);
+}
+
+void Zone_x11::lire_evenements(bool du_serveur) {
+  if (en_panne_) return;
   bool redessiner = false;
   // Events read while a request was being sent or a reply awaited wait in
   // xcb's queue, where the socket's notifier does not see them.
   while (xcb_generic_event_t* e = du_serveur ? xcb_poll_for_event(c_) : xcb_poll_for_queued_event(c_)) {
-    // Errors (a window gone with its parent, which Qt can make anew) are
-    // dropped; an exposure of the window asks for it whole, once for a series.
-    if ((e->response_type & 0x7f) == XCB_EXPOSE) {
-      auto* exposition = reinterpret_cast<xcb_expose_event_t*>(e);
-      if (exposition->window == fenetre_ && exposition->count == 0) redessiner = true;
+    switch (e->response_type & 0x7f) {
+      case 0: {
+        // An error about a window of ours already gone comes from a
+        // request sent before we knew; any other is a fault.
+        const uint32_t objet = reinterpret_cast<xcb_generic_error_t*>(e)->resource_id;
+        if (std::find(detruites_.begin(), detruites_.end(), objet) == detruites_.end()) tomber_en_panne();
+        break;
+      }
+      case XCB_EXPOSE: {
+        // An exposure of the window asks for it whole, once for a series.
+        auto* exposition = reinterpret_cast<xcb_expose_event_t*>(e);
+        if (exposition->window == fenetre_ && exposition->count == 0) redessiner = true;
+        break;
+      }
+      case XCB_DESTROY_NOTIFY:
+        if (reinterpret_cast<xcb_destroy_notify_event_t*>(e)->window == fenetre_ && fenetre_) {
+          // Gone with its parent, which Qt may make anew: made again at the
+          // next showing.
+          detruites_.push_back(fenetre_);
+          fenetre_ = parent_ = 0;
+          detruire();
+          redessiner = true;
+        }
+        break;
     }
     std::free(e);
   }
-  // From the loop, never from within a drawing.
-  if (redessiner && lecteur_)
+  // The server closed the connection, or it broke.
+  if (xcb_connection_has_error(c_)) tomber_en_panne();
+  if (redessiner && !en_panne_)
     QMetaObject::invokeMethod(
-        lecteur_.get(), [this] { if (montree_ && A_redessiner) A_redessiner(); }, Qt::QueuedConnection);
-}
-
-void Zone_x11::Abandonner() {
-  if (!en_attente_) return;
-  en_attente_ = false;
-  // Raised by Qt's connection: this one is held back with the steps.
-  ++liberes_;
-  xcb_sync_set_counter(qt_, liberation_, en_int64(liberes_));
-  xcb_flush(qt_);
+        lecteur_.get(), [this] { if (A_redessiner) A_redessiner(); }, Qt::QueuedConnection);
 }
 
 void Zone_x11::Attendre_serveur() {
+  if (en_panne_) return;
   std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
   lire_evenements();
 }
@@ -191,7 +242,12 @@ void Zone_x11::detruire() {
   Abandonner();
   liberer_bloc();
   if (gc_) xcb_free_gc(c_, gc_);
-  if (fenetre_) xcb_destroy_window(c_, fenetre_);
+  if (fenetre_) {
+    xcb_destroy_window(c_, fenetre_);
+    detruites_.push_back(fenetre_);
+  }
+  // The last few are enough: an error comes soon after its request.
+  if (detruites_.size() > 8) detruites_.erase(detruites_.begin(), detruites_.end() - 8);
   gc_ = fenetre_ = parent_ = 0;
   montree_ = false;
 }
@@ -205,8 +261,10 @@ bool Zone_x11::creer(uint32_t parent) {
   if (!pixels_comme_les_images(c_, parent, &profondeur_)) return false;
   fenetre_ = xcb_generate_id(c_);
   // No background: shown, it keeps what was there until drawn, never a
-  // flash of another colour. Its content stays put when it grows.
-  const uint32_t valeurs[] = {XCB_BACK_PIXMAP_NONE, XCB_GRAVITY_NORTH_WEST, XCB_EVENT_MASK_EXPOSURE};
+  // flash of another colour. Its content stays put when it grows. Its
+  // destruction with its parent is told.
+  const uint32_t valeurs[] = {XCB_BACK_PIXMAP_NONE, XCB_GRAVITY_NORTH_WEST,
+                              XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY};
   xcb_create_window(c_, XCB_COPY_FROM_PARENT, fenetre_, parent, int16_t(place_.x()), int16_t(place_.y()),
                     uint16_t(std::max(1, place_.width())), uint16_t(std::max(1, place_.height())), 0,
                     XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
@@ -222,6 +280,7 @@ bool Zone_x11::creer(uint32_t parent) {
 
 bool Zone_x11::Montrer(uint32_t parent, const QRect& place) {
   neuve_ = false;
+  if (en_panne_) return true;
   if (parent != parent_ || !fenetre_) {
     place_ = place;
     if (!creer(parent)) return false;

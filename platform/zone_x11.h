@@ -7,11 +7,15 @@
 // pixel sent. Pointer events go through it to the game's window. Made only
 // where Qt speaks to an X server whose pixels are the pictures' own (32-bit,
 // red, green, blue); elsewhere the text is drawn through Qt.
-// It speaks to the server on a connection of its own, so that steps can be
-// handed over ahead of their time: the server holds each one back until its
-// time comes (the server's clock, through its synchronisation extension),
-// while Qt's own requests go on. The game then wakes a few times a second
-// instead of at every step.
+// It speaks to the server Qt opened, on a connection of its own, so that
+// steps can be handed over ahead of their time: the server holds each one
+// back until its time comes (the server's clock, through its
+// synchronisation extension), while Qt's own requests go on. The game then
+// wakes a few times a second instead of at every step. A second connection
+// of its own, never held back, releases the steps held when they are to be
+// dropped. It reads the errors of both itself: an error there, or a
+// connection lost (the server closed it), and it draws no more and says so
+// through En_panne.
 
 #include "platform/plan_defilement.h"
 
@@ -20,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QImage;
 class QSocketNotifier;
@@ -27,7 +32,8 @@ struct xcb_connection_t;
 
 class Zone_x11 {
 public:
-  // Null where the desktop is not an X server.
+  // Null where Qt does not draw on an X server, or its server cannot be
+  // reached again.
   static std::unique_ptr<Zone_x11> Ouvrir();
   ~Zone_x11();
   Zone_x11(const Zone_x11&) = delete;
@@ -43,6 +49,8 @@ public:
   bool Montree() const { return montree_; }
   const QRect& Place() const { return place_; }
   bool Neuve() const { return neuve_; }
+  // Failed: it draws no more.
+  bool Perdue() const { return en_panne_; }
 
   // Carries the plan out at once, with the block's pixels, sent to the
   // server first if it does not have them yet; no-op while hidden. The steps
@@ -62,12 +70,15 @@ public:
   // Returns once the server has carried out all that was sent for the window.
   void Attendre_serveur();
 
-  // Called when some of the window came into view again: the whole content
-  // is to be drawn.
+  // Called from the event loop: some of the window came into view again,
+  // its whole content is to be drawn; the connection failed (an error, or
+  // the server closed it), nothing it draws shows any more. En_panne comes
+  // once.
   std::function<void()> A_redessiner;
+  std::function<void()> En_panne;
 
 private:
-  Zone_x11(xcb_connection_t* c, xcb_connection_t* qt);
+  Zone_x11(xcb_connection_t* c, xcb_connection_t* r, xcb_connection_t* qt);
   bool creer(uint32_t parent);
   void detruire();
   void liberer_bloc();
@@ -76,9 +87,11 @@ private:
   void preparer_heure();
   void regler_heure();
   void lire_evenements(bool du_serveur = true);
+  void tomber_en_panne();
 
   xcb_connection_t* c_;    // the window's own connection
-  xcb_connection_t* qt_;   // Qt's, never held back
+  xcb_connection_t* qt_;   // Qt's, only waited on
+  xcb_connection_t* r_;    // ours, releases the steps held, never held back
   std::unique_ptr<QSocketNotifier> lecteur_;
   uint32_t fenetre_ = 0;
   uint32_t parent_ = 0;
@@ -89,6 +102,7 @@ private:
   QRect place_;
   bool montree_ = false;
   bool neuve_ = false;
+  bool en_panne_ = false;
   uint32_t octets_max_ = 0;  // the largest request the server takes
   // Holding steps back: the server's clock, a counter of ours that
   // releases every step held when raised, how far it is, and how far the
@@ -98,4 +112,7 @@ private:
   int64_t liberes_ = 0;
   bool en_attente_ = false;  // steps may be held
   double avance_serveur_ = 0;
+  // Windows of ours the server destroyed or was told to: an error that
+  // names one of them comes from a request sent before we knew.
+  std::vector<uint32_t> detruites_;
 };

@@ -3,6 +3,8 @@
 # sous_xvfb.sh WxH COMMAND...: runs the command on an X server of its own,
 # of that size, at a display number the server picks itself (so that tests
 # run side by side never share one). Ends with the command's code.
+# With SOUS_XVFB_ARGUMENT=1 the server is named to the command by a
+# "-display :N" argument alone, DISPLAY unset.
 set -u
 taille="$1"
 shift
@@ -16,4 +18,8 @@ if ! read -r -t 30 numero <"$dossier/numero" || [ -z "$numero" ]; then
   cat "$dossier/xvfb.log" >&2
   exit 1
 fi
-DISPLAY=":$numero" "$@"
+if [ "${SOUS_XVFB_ARGUMENT:-0}" = 1 ]; then
+  env -u DISPLAY "$@" -display ":$numero"
+else
+  DISPLAY=":$numero" "$@"
+fi

@@ -9,7 +9,9 @@
 // With KADRO_TEST_X11 set, the same on an X server (the program started on
 // one of its own by CTest), where the area is a window of its own drawn by
 // the server: what the server shows must be what Qt would draw, and stay so
-// through covering windows, screens in front and the area hidden.
+// through covering windows, screens in front and the area hidden; when that
+// window's connection fails, Qt draws it and it rolls on. CTest runs it once
+// more with the X server named by -display alone.
 
 #include "platform/controles.h"
 #include "platform/horloge.h"
@@ -32,6 +34,7 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 double Echelle = 1.5;
@@ -103,13 +106,16 @@ struct Titre {
 
 // The pixels wholly inside the area, as the window holds them and as a full
 // drawing of the area gives them.
-// Pixels under exclu (in the area's pixels) left out.
-QString ecart(Titre& t, const QRect& exclu = {}) {
+// Pixels under exclu (in the area's pixels) left out. On an X server, the
+// area has a window of its own there unless par_qt.
+QString ecart(Titre& t, const QRect& exclu = {}, bool par_qt = false) {
   const QImage plein = t.texte->grab().toImage().convertToFormat(QImage::Format_RGB32);
   QImage vu, attendu;
   if (Sur_x11) {
     // What the server shows, the area's whole window.
-    if (!t.texte->Sur_x11()) return QStringLiteral("the area has no window on the X server");
+    if (t.texte->Sur_x11() == par_qt)
+      return par_qt ? QStringLiteral("the area still has a window on the X server")
+                    : QStringLiteral("the area has no window on the X server");
     t.texte->Attendre_x11();
     const QRect zone = zone_ecran(t.texte);
     vu = capture_x11(t.fenetre.winId(), zone);
@@ -163,6 +169,18 @@ int place_vue(Titre& t, const QImage& vu, int plus_haut, int plus_bas) {
   return INT_MIN;
 }
 
+// The X windows inside the window fenetre, as the server has them.
+std::vector<xcb_window_t> fenetres_dans(WId fenetre) {
+  xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  std::vector<xcb_window_t> enfants;
+  if (auto* arbre = xcb_query_tree_reply(c, xcb_query_tree(c, xcb_window_t(fenetre)), nullptr)) {
+    const xcb_window_t* e = xcb_query_tree_children(arbre);
+    enfants.assign(e, e + xcb_query_tree_children_length(arbre));
+    std::free(arbre);
+  }
+  return enfants;
+}
+
 // A window of the desktop, red, over part of the title's area.
 struct Fenetre_dessus : QWidget {
   Fenetre_dessus() {
@@ -200,6 +218,9 @@ private slots:
   void fenetreDessus();
   void ecranDevant();
   void pasTenusParLeServeur();
+  void fenetreX11Detruite();
+  void connexionX11Perdue_data();
+  void connexionX11Perdue();
 };
 
 void TestDefilementEchelle::bandes() {
@@ -484,6 +505,86 @@ void TestDefilementEchelle::pasTenusParLeServeur() {
   QCOMPARE(ecart(t), QString());
   t.texte->StopScroll();
   Horloge::liberer();
+}
+
+void TestDefilementEchelle::fenetreX11Detruite() {
+  // The area's X window destroyed behind its back (as with a parent window
+  // Qt makes anew): made again, and the text shows where it stands.
+  if (!Sur_x11) QSKIP("the area's window on an X server");
+  Titre t;
+  QVERIFY(QTest::qWaitForWindowExposed(&t.fenetre));
+  t.preparer();
+  t.texte->Avancer(200);
+  QCOMPARE(ecart(t), QString());
+  const std::vector<xcb_window_t> avant = fenetres_dans(t.fenetre.winId());
+  QCOMPARE(int(avant.size()), 1);
+  xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  xcb_destroy_window(c, avant.front());
+  xcb_flush(c);
+  QTRY_VERIFY_WITH_TIMEOUT(fenetres_dans(t.fenetre.winId()).size() == 1 &&
+                               fenetres_dans(t.fenetre.winId()).front() != avant.front(),
+                           2000);
+  t.texte->Pas();
+  QTRY_COMPARE_WITH_TIMEOUT(ecart(t), QString(), 2000);
+  t.texte->Avancer(3);
+  QCOMPARE(ecart(t), QString());
+}
+
+void TestDefilementEchelle::connexionX11Perdue_data() {
+  QTest::addColumn<bool>("tuee");
+  // As xkill does it: the server closes the connection that made the window.
+  QTest::newRow("connection closed by the server") << true;
+  // The block's picture on the server freed by another program: the next
+  // step's copies fail there.
+  QTest::newRow("an error on the connection") << false;
+}
+
+void TestDefilementEchelle::connexionX11Perdue() {
+  // The area's own connection fails while it rolls on the real clock, steps
+  // held by the server: Qt draws it from then on, said once, and it goes on
+  // rolling; Qt's own connection sees no error of it.
+  QFETCH(bool, tuee);
+  if (!Sur_x11) QSKIP("the area's window on an X server");
+  Titre t;
+  QVERIFY(QTest::qWaitForWindowExposed(&t.fenetre));
+  t.preparer();
+  t.texte->Avancer(200);
+  QCOMPARE(ecart(t), QString());
+  const std::vector<xcb_window_t> zone = fenetres_dans(t.fenetre.winId());
+  QCOMPARE(int(zone.size()), 1);
+  const char* message = "The rolling text's own connection to the X server failed; Qt draws it from now on.";
+  QTest::ignoreMessage(QtWarningMsg, message);
+  QTest::failOnWarning(QRegularExpression(QStringLiteral("rolling text")));
+  QTest::failOnWarning(QRegularExpression(QStringLiteral("XCB error")));
+  t.texte->StartScroll();
+  QTest::qWait(60);
+  xcb_connection_t* c = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+  if (tuee) {
+    xcb_kill_client(c, zone.front());
+  } else {
+    // Its ids follow the window's: the few after it are tried, and only a
+    // picture can be freed.
+    const uint32_t pas = xcb_get_setup(c)->resource_id_mask & -xcb_get_setup(c)->resource_id_mask;
+    for (uint32_t i = 1; i <= 16; ++i)
+      std::free(xcb_request_check(c, xcb_free_pixmap_checked(c, zone.front() + i * pas)));
+  }
+  xcb_flush(c);
+  QTRY_VERIFY_WITH_TIMEOUT(!t.texte->Sur_x11(), 2000);
+  t.texte->StopScroll();
+  // What the server shows is Qt's drawing now, step after step.
+  QTRY_COMPARE_WITH_TIMEOUT(ecart(t, {}, true), QString(), 2000);
+  for (int i = 0; i < 3; ++i) {
+    t.texte->Avancer(7);
+    QTRY_COMPARE_WITH_TIMEOUT(ecart(t, {}, true), QString(), 2000);
+  }
+  // On the real clock.
+  const int avant = t.texte->Decalage();
+  t.texte->StartScroll();
+  QTest::qWait(100);
+  t.texte->StopScroll();
+  QVERIFY(t.texte->Decalage() < avant);
+  QTRY_COMPARE_WITH_TIMEOUT(ecart(t, {}, true), QString(), 2000);
+  QVERIFY(!t.texte->Sur_x11());
 }
 
 int main(int argc, char* argv[]) {
