@@ -69,6 +69,13 @@ void Changer_facteur_moniteur(QScreen* m, double facteur, const QWidget* sauf) {
   if (propre == 0) propre = 1;
   propre *= facteur / actuel;
   QHighDpiScaling::setScreenFactor(m, propre);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+  // From Qt 6.6 each window keeps its own copy of the ratio, which the call
+  // above leaves as it was: it is brought up to date before anything draws.
+  for (QWindow* f : QGuiApplication::allWindows())
+    if (f->screen() == m && f->handle())
+      QWindowSystemInterface::handleWindowDevicePixelRatioChanged<QWindowSystemInterface::SynchronousDelivery>(f);
+#endif
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != sauf && w->screen() == m) refaire(w);
 }
