@@ -65,7 +65,8 @@ void Forme::En_fenetre_outil(const QString& titre, QPoint place, QSize client) {
     });
   outil_ = true;
   place_outil_ = place;
-  Fenetre_outil(this, titre, place, client);
+  // At its place on the stage's screen, not as a window without parent.
+  Habiller_outil(this, titre, client);
   placer_outil();
 }
 

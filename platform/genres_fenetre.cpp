@@ -27,9 +27,13 @@ void placer_seule(QWidget* w, QPoint place, QSize client) {
 }
 }  // namespace
 
-void Fenetre_outil(QWidget* w, const QString& titre, QPoint place, QSize client) {
+void Habiller_outil(QWidget* w, const QString& titre, QSize client) {
   // Without a window to belong to, it stays above every window.
   habiller(w, w->parentWidget() ? Qt::Tool : Qt::Tool | Qt::WindowStaysOnTopHint, titre, client);
+}
+
+void Fenetre_outil(QWidget* w, const QString& titre, QPoint place, QSize client) {
+  Habiller_outil(w, titre, client);
   placer_seule(w, place, client);
 }
 

@@ -18,6 +18,9 @@ class QWidget;
 // game's 800 x 600 screen: an 800 x 600 box centred in what the panels leave
 // free on the monitor under the pointer (Place_outil).
 void Fenetre_outil(QWidget* w, const QString& titre, QPoint place, QSize client);
+// The same dressed alone, left where it stands, for a window placed by its
+// owner.
+void Habiller_outil(QWidget* w, const QString& titre, QSize client);
 
 // Makes w an ordinary window of the desktop, with a caption and the
 // title-bar buttons to minimise and close it (it keeps its size), placed as
